@@ -1,0 +1,102 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+
+namespace engine {
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+Log::Log() = default;
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+bool Log::SetFile(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex_);
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    if (path.empty()) return true;
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    if (!enabled_) return;
+    if (console_ && level >= consoleLevel_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
+    if (file_) {
+        std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
+        std::fflush(file_);
+    }
+    for (auto& s : sinks_) s.sink(level, text);
+}
+
+int Log::AddSink(Sink sink) {
+    std::lock_guard lock(mutex_);
+    sinks_.push_back({nextSink_, std::move(sink)});
+    return nextSink_++;
+}
+
+void Log::RemoveSink(int id) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(sinks_, [id](const SinkEntry& s) { return s.id == id; });
+}
+
+LogCapture::LogCapture(Log& log) : log_(log) {
+    id_ = log_.AddSink([this](LogLevel level, std::string_view text) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back({level, std::string(text)});
+    });
+}
+
+LogCapture::~LogCapture() { log_.RemoveSink(id_); }
+
+std::vector<LogLine> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (auto& l : lines_)
+        if (l.level == level) out.push_back(l.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level && l.text == text; });
+}
+
+size_t LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void LogWrite(LogLevel level, std::string_view text) {
+    if (Application* app = Application::CurrentOrNull())
+        app->log().Write(level, text);
+    else
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "shell/Program.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/TweenManager.h"
+#include "showcase/Showcase.h"
+
+namespace ninefold {
+
+namespace {
+bool ParseInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: ninefold [options]\n"
+           "  --headless              run without a window\n"
+           "  --data-dir DIR          player data folder (default: $NINEFOLD_DATA_DIR or ~/.local/share/ninefold)\n"
+           "  --resources DIR         resource folder (default: next to the executable)\n"
+           "  --date YYYY-MM-DD       fix today's date\n"
+           "  --seed N                seed of the game's random draws\n"
+           "  --screenshot FILE       render headless and write a PNG of the screen\n"
+           "  --frames N              frames to run before the screenshot (default: until animations settle)\n"
+           "  --size WxH              screen size in pixels (default 540x960)\n"
+           "  --dpi N                 screen density (default 160)\n"
+           "  --help                  this text\n"
+           "  --version               the program's version\n";
+}
+
+std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    ProgramOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = fmt::format("{} needs {}", a, what);
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        long long n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--resources") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.resourceDir = *v;
+        } else if (a == "--date") {
+            auto v = value("a date YYYY-MM-DD");
+            if (!v) return std::nullopt;
+            o.date = engine::DateTime::Parse(*v);
+            if (!o.date) {
+                error = fmt::format("--date: '{}' is not a date YYYY-MM-DD", *v);
+                return std::nullopt;
+            }
+            o.date->hour = 12;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0) {
+                error = fmt::format("--seed: '{}' is not a number", *v);
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--screenshot") {
+            auto v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else if (a == "--frames") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 1 || n > 1000000) {
+                error = fmt::format("--frames: '{}' is not a number of frames", *v);
+                return std::nullopt;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--size") {
+            auto v = value("a size WxH");
+            if (!v) return std::nullopt;
+            auto x = v->find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                error = fmt::format("--size: '{}' is not a size WxH between 64 and 8192", *v);
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--dpi") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 50 || n > 1000) {
+                error = fmt::format("--dpi: '{}' is not a density between 50 and 1000", *v);
+                return std::nullopt;
+            }
+            o.dpi = static_cast<float>(n);
+        } else {
+            error = fmt::format("unknown option '{}'", a);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* env = std::getenv("NINEFOLD_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "ninefold";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "ninefold";
+    return std::filesystem::current_path() / "ninefold-data";
+}
+
+namespace {
+// A fresh folder that is removed when the run ends: screenshots never touch a player's data.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) path = made;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
+    TempDir temp;
+    if (config.dataDir.empty()) config.dataDir = temp.path;
+    config.headless = true;
+    config.offscreen = true;
+    engine::Application app(config);
+    BuildShowcase(app);
+    constexpr float kDt = 1.0f / 60.0f;
+    if (o.frames > 0) {
+        for (int i = 0; i < o.frames; ++i) app.Step(kDt);
+    } else {
+        // Until start-up animations have settled: at least a few frames, then until no
+        // finite tween runs any more (endless ones, like a pulse, never settle).
+        int frame = 0;
+        do {
+            app.Step(kDt);
+            ++frame;
+        } while (frame < 600 && (frame < 10 || app.tweens().FiniteCount() > 0));
+    }
+    if (!app.SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "ninefold: cannot write the screenshot %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "ninefold: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const ProgramOptions& o = *options;
+    if (o.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("ninefold %s\n", NINEFOLD_VERSION);
+        return 0;
+    }
+
+    engine::AppConfig config;
+    config.width = o.width;
+    config.height = o.height;
+    config.dpi = o.dpi;
+    config.resourceDir = o.resourceDir;
+    config.date = o.date;
+    config.seed = o.seed;
+    config.dataDir = o.dataDir;
+
+    try {
+        if (!o.screenshot.empty()) return RunScreenshot(o, config);
+        if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
+        config.headless = o.headless;
+        engine::Application app(config);
+        BuildShowcase(app);
+        if (o.headless) {
+            int frames = o.frames > 0 ? o.frames : 600;
+            for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
+            return 0;
+        }
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ninefold: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace ninefold

@@ -1,0 +1,117 @@
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/Screen.h"
+#include "engine/Scene.h"
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-test-XXXXXX").string();
+    if (char* made = mkdtemp(tmpl.data())) path_ = made;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        temp_ = std::make_unique<TempFolder>();
+        dataDir_ = temp_->path();
+    } else {
+        dataDir_ = options_.dataDir;
+    }
+    Boot();
+}
+
+GameHarness::~GameHarness() {
+    log_.reset();
+    app_.reset();
+}
+
+void GameHarness::Boot() {
+    engine::AppConfig config;
+    config.headless = true;
+    config.offscreen = options_.offscreen;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.dpi = options_.dpi;
+    config.dataDir = options_.persistentStore ? dataDir_ : std::filesystem::path{};
+    config.resourceDir = NINEFOLD_TEST_RESOURCES;
+    config.date = engine::DateTime::Parse(options_.date);
+    if (config.date) config.date->hour = 12;
+    config.seed = options_.seed;
+    config.logToConsole = false;
+    app_ = std::make_unique<engine::Application>(config);
+    log_ = std::make_unique<engine::LogCapture>(app_->log());
+}
+
+void GameHarness::Relaunch() {
+    log_.reset();
+    app_.reset();
+    Boot();
+}
+
+void GameHarness::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) app_->Step(dt);
+}
+
+void GameHarness::StepSeconds(float seconds) { app_->StepSeconds(seconds); }
+
+void GameHarness::Down(engine::Vec2 p) { app_->events().PointerDown(p); }
+void GameHarness::Move(engine::Vec2 p) { app_->events().PointerMove(p); }
+void GameHarness::Up(engine::Vec2 p) { app_->events().PointerUp(p); }
+
+void GameHarness::Tap(engine::Vec2 p) {
+    Down(p);
+    Step();
+    Up(p);
+    Step();
+}
+
+void GameHarness::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    Down(from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        Move(engine::Vec2::Lerp(from, to, static_cast<float>(i) / steps));
+        Step();
+    }
+    Up(to);
+    Step();
+}
+
+void GameHarness::Back() {
+    app_->events().PressKey(engine::Key::Back);
+    Step();
+}
+
+engine::Vec2 GameHarness::ScreenPointOf(const engine::GameObject& go) const {
+    engine::Rect r = go.transform().LocalRect();
+    engine::Vec2 world = go.transform().TransformPoint(r.Center());
+    return engine::Camera(app_->screen()).WorldToScreen(world);
+}
+
+engine::GameObject* GameHarness::Find(std::string_view path) const {
+    engine::GameObject* go = app_->scene().Find(path);
+    EXPECT_NE(go, nullptr) << "no object at " << path;
+    return go;
+}
+
+void GameHarness::TapObject(std::string_view path) {
+    if (engine::GameObject* go = Find(path)) Tap(ScreenPointOf(*go));
+}
+
+std::filesystem::path GameHarness::Screenshot(const std::string& name) {
+    std::filesystem::path dir = NINEFOLD_SCREENSHOT_DIR;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    auto file = dir / (name + ".png");
+    EXPECT_TRUE(app_->SaveScreenshot(file)) << "screenshot " << file;
+    return file;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,83 @@
+#pragma once
+// Boots an Application headless with a fixed clock, a seed, a temporary data folder
+// and a captured log, and plays it through pointer events at screen positions, as a
+// player would.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    int width = 1080, height = 1920;
+    float dpi = 160;
+    std::string date = "2026-12-29";
+    uint64_t seed = 12345;
+    bool persistentStore = true;      // SQLite in the temporary folder; false: memory
+    bool offscreen = false;           // draw every frame (screenshots are possible either way)
+    std::filesystem::path dataDir;    // reuse this folder instead of a fresh one (relaunch)
+};
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    engine::Application& app() { return *app_; }
+    engine::LogCapture& log() { return *log_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Frames of fixed length.
+    void Step(int frames = 1, float dt = 1.0f / 60.0f);
+    void StepSeconds(float seconds);
+
+    // Pointer events at screen pixels (origin bottom left, y up).
+    void Down(engine::Vec2 screen);
+    void Move(engine::Vec2 screen);
+    void Up(engine::Vec2 screen);
+    // Down and up at one point with a frame between.
+    void Tap(engine::Vec2 screen);
+    // Down at from, then steps moves to to, one frame each, then up.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
+    void Back();
+
+    // Screen position of the centre of an object's rectangle.
+    engine::Vec2 ScreenPointOf(const engine::GameObject& go) const;
+    // An object by path from a root ("Canvas/Panel/Button"); fails the test when missing.
+    engine::GameObject* Find(std::string_view path) const;
+    void TapObject(std::string_view path);
+
+    // Writes a screenshot under build/screenshots/NAME.png; returns its path.
+    std::filesystem::path Screenshot(const std::string& name);
+
+    // Closes the application and starts a new one on the same data folder.
+    void Relaunch();
+
+private:
+    void Boot();
+
+    HarnessOptions options_;
+    std::unique_ptr<TempFolder> temp_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::LogCapture> log_;
+};
+
+}  // namespace testing_support
