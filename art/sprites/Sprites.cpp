@@ -1,0 +1,7 @@
+#include "Art.h"
+
+namespace art {
+
+bool DrawSprites(const std::filesystem::path&) { return true; }
+
+}  // namespace art
