@@ -1,9 +1,325 @@
 #include "engine/Audio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+
 namespace engine {
 
-Audio::Audio(bool headless, std::filesystem::path soundDir) : headless_(headless), soundDir_(std::move(soundDir)) {}
-Audio::~Audio() = default;
-void Audio::Update() {}
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// About 23 ms at 44.1 kHz: short enough that a tap feels answered, long enough not
+// to starve on a busy desktop.
+constexpr int kChunkFrames = 1024;
+// Starting and stopping a track through short fades keeps it from clicking in or out.
+constexpr int kFadeInMs = 250;
+constexpr int kFadeOutMs = 300;
+
+float Clamp01(float v) {
+    if (std::isnan(v)) return 0.0f;
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+int MixerVolume(float v) {
+    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+}
+
+// Clip names come from code, but they become file names, so keep them inside the folder.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    return name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+void Audio::MusicDeleter::operator()(_Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
+Audio::Audio(bool headless, std::filesystem::path soundDir) : soundDir_(std::move(soundDir)) {
+    if (!headless) OpenDevice();
+}
+
+Audio::~Audio() {
+    CloseDevice();
+}
+
+void Audio::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogInfo(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
+        return;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        LogInfo(std::string("Sound is off: cannot open the audio device (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    channels_.assign(kEffectChannels, Channel{});
+    open_ = true;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    LogInfo(fmt::format("Sound is on: {} driver, {} Hz, {} channels, {} effect voices",
+                        driver ? driver : "unknown", frequency, channels, kEffectChannels));
+}
+
+void Audio::CloseDevice() {
+    if (!open_) return;
+    // Halting first matters: freeing a track that is fading out would wait for the fade.
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    effects_.clear();
+    tracks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+    mixerTrack_.clear();
+    fadingOut_ = false;
+}
+
+void Audio::Record(std::string kind, const std::string& clip) {
+    if (calls_.size() >= kCallHistory) calls_.erase(calls_.begin(), calls_.begin() + kCallHistory / 2);
+    calls_.push_back({std::move(kind), clip});
+}
+
+void Audio::WarnOnce(const std::string& name, const std::string& text) {
+    if (warned_.insert(name).second) LogWarning(text);
+}
+
+Audio::Clip* Audio::FindEffect(const std::string& name) {
+    return Resolve(effects_, name, false);
+}
+Audio::Clip* Audio::FindMusic(const std::string& name) {
+    return Resolve(tracks_, name, true);
+}
+
+Audio::Clip* Audio::Resolve(std::unordered_map<std::string, Clip>& cache, const std::string& name,
+                            bool asMusic) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second.found ? &it->second : nullptr;
+    Clip clip;
+    std::filesystem::path file;
+    if (IsPlainName(name)) {
+        for (const char* ext : {".wav", ".ogg"}) {
+            std::error_code ec;
+            auto candidate = soundDir_ / (name + ext);
+            if (std::filesystem::is_regular_file(candidate, ec)) {
+                file = candidate;
+                break;
+            }
+        }
+    }
+    if (file.empty()) {
+        WarnOnce(name, "Unknown sound clip: " + name);
+    } else if (!open_) {
+        clip.found = true;
+    } else if (asMusic) {
+        clip.music.reset(Mix_LoadMUS(file.string().c_str()));
+        clip.found = clip.music != nullptr;
+        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + Mix_GetError());
+    } else {
+        clip.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+        clip.found = clip.chunk != nullptr;
+        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + Mix_GetError());
+    }
+    auto& stored = cache.emplace(name, std::move(clip)).first->second;
+    return stored.found ? &stored : nullptr;
+}
+
+void Audio::Update() {
+    if (!open_ || mixerTrack_.empty() || Mix_PlayingMusic()) return;
+    // The mixer has let go of its track: a fade-out ended or a track played once ran out.
+    bool wasFading = fadingOut_;
+    std::string ended = std::move(mixerTrack_);
+    mixerTrack_.clear();
+    fadingOut_ = false;
+    if (!wasFading && !mixerLoops_ && ended == track_ && !finished_) {
+        finished_ = true;
+        Record("music-end", ended);
+    }
+    SyncMusic();
+}
+
+// ---- music ----
+
+bool Audio::IsMusicPlaying() const {
+    return !track_.empty() && musicEnabled_ && !paused_ && !finished_;
+}
+
+void Audio::PlayMusic(const std::string& name, bool loop) {
+    if (!FindMusic(name)) {
+        Record("music-missing", name);
+        track_.clear();
+        finished_ = false;
+        SyncMusic();
+        return;
+    }
+    if (track_ != name || finished_) loop_ = loop;
+    track_ = name;
+    finished_ = false;
+    Record(musicEnabled_ ? "music" : "music-muted", name);
+    SyncMusic();
+}
+
+void Audio::StopMusic() {
+    Record("music-stop", track_);
+    track_.clear();
+    finished_ = false;
+    SyncMusic();
+}
+
+void Audio::PauseMusic() {
+    if (paused_) return;
+    paused_ = true;
+    Record("music-pause", track_);
+    SyncMusic();
+}
+
+void Audio::ResumeMusic() {
+    if (!paused_) return;
+    paused_ = false;
+    Record("music-resume", track_);
+    SyncMusic();
+}
+
+void Audio::SetMusicEnabled(bool enabled) {
+    if (musicEnabled_ == enabled) return;
+    musicEnabled_ = enabled;
+    Record(enabled ? "music-on" : "music-off", track_);
+    SyncMusic();
+}
+
+void Audio::SetMusicVolume(float volume) {
+    musicVolume_ = Clamp01(volume);
+    if (open_) Mix_VolumeMusic(MixerVolume(musicVolume_));
+}
+
+void Audio::SyncMusic() {
+    if (!open_) return;
+    const bool wanted = !track_.empty() && musicEnabled_ && !finished_;
+    if (!mixerTrack_.empty()) {
+        // A fade-out cannot be taken back; Update starts what is wanted once it ends.
+        if (fadingOut_) return;
+        if (wanted && mixerTrack_ == track_) {
+            if (paused_ && !Mix_PausedMusic()) Mix_PauseMusic();
+            if (!paused_ && Mix_PausedMusic()) Mix_ResumeMusic();
+            return;
+        }
+        // A paused track is silent already, so it can go at once; a sounding one fades.
+        if (Mix_PausedMusic() || !Mix_PlayingMusic() || Mix_FadeOutMusic(kFadeOutMs) == 0) {
+            Mix_HaltMusic();
+            mixerTrack_.clear();
+        } else {
+            fadingOut_ = true;
+            return;
+        }
+    }
+    if (!wanted || paused_) return;
+    if (Clip* clip = FindMusic(track_)) StartTrack(*clip);
+}
+
+void Audio::StartTrack(Clip& clip) {
+    if (!clip.music) return;
+    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    if (Mix_FadeInMusic(clip.music.get(), loop_ ? -1 : 1, kFadeInMs) != 0) {
+        WarnOnce(track_, "Cannot play the track " + track_ + ": " + Mix_GetError());
+        return;
+    }
+    Mix_ResumeMusic();
+    mixerTrack_ = track_;
+    mixerLoops_ = loop_;
+}
+
+// ---- effects ----
+
+void Audio::PlayEffect(const std::string& clip, float volume) {
+    if (!effectsEnabled_) {
+        Record("effect-muted", clip);
+        return;
+    }
+    Clip* found = FindEffect(clip);
+    if (!found) {
+        Record("effect-missing", clip);
+        return;
+    }
+    Record("effect", clip);
+    if (!open_ || !found->chunk) return;
+    StartEffect(found->chunk.get(), Clamp01(volume));
+}
+
+void Audio::StartEffect(Mix_Chunk* chunk, float volume) {
+    int channel = -1;
+    for (int i = 0; i < kEffectChannels && channel < 0; ++i)
+        if (!Mix_Playing(i)) channel = i;
+    if (channel < 0) {
+        // Every voice is busy: the effect that started first is the least missed.
+        uint64_t oldest = std::numeric_limits<uint64_t>::max();
+        for (int i = 0; i < kEffectChannels; ++i)
+            if (channels_[i].serial < oldest) {
+                oldest = channels_[i].serial;
+                channel = i;
+            }
+        Mix_HaltChannel(channel);
+    }
+    // The volume goes on before the start so that no first buffer sounds at the old level.
+    channels_[channel].volume = volume;
+    ApplyChannelVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+        LogWarning(std::string("Cannot play an effect: ") + Mix_GetError());
+        return;
+    }
+    channels_[channel].serial = nextSerial_++;
+    channels_[channel].chunk = chunk;
+}
+
+void Audio::ApplyChannelVolume(int channel) {
+    Mix_Volume(channel, MixerVolume(channels_[channel].volume * effectsVolume_));
+}
+
+void Audio::SetEffectsVolume(float volume) {
+    effectsVolume_ = Clamp01(volume);
+    if (!open_) return;
+    for (int i = 0; i < kEffectChannels; ++i) ApplyChannelVolume(i);
+}
+
+void Audio::SetEffectsEnabled(bool enabled) {
+    if (effectsEnabled_ == enabled) return;
+    effectsEnabled_ = enabled;
+    Record(enabled ? "effects-on" : "effects-off", "");
+    if (!enabled && open_) Mix_HaltChannel(-1);
+}
+
+void Audio::StopAllEffects() {
+    Record("effects-stop", "");
+    if (open_) Mix_HaltChannel(-1);
+}
+
+int Audio::PlayingEffects() const {
+    if (!open_) return 0;
+    int count = 0;
+    for (int i = 0; i < kEffectChannels; ++i) count += Mix_Playing(i) ? 1 : 0;
+    return count;
+}
+
+bool Audio::IsEffectPlaying(const std::string& clip) const {
+    if (!open_) return false;
+    auto it = effects_.find(clip);
+    if (it == effects_.end() || !it->second.chunk) return false;
+    for (int i = 0; i < kEffectChannels; ++i)
+        if (channels_[i].chunk == it->second.chunk.get() && Mix_Playing(i)) return true;
+    return false;
+}
 
 }  // namespace engine

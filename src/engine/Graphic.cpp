@@ -24,24 +24,47 @@ void DrawList::Build(const Scene& scene, const Screen& screen) {
         layers_[layer].sequence = layer;
         Walk(*root, Context{Affine{}, 1.0f, false, {}, true}, layer, screen);
     }
-    std::vector<Layer*> order;
-    order.reserve(usedLayers_);
+    std::vector<Layer*>& order = order_;
+    order.clear();
     for (size_t i = 0; i < usedLayers_; ++i) order.push_back(&layers_[i]);
     std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->order < b->order; });
     items_.clear();
+    if (order.size() == 1) {
+        items_.swap(order.front()->items);  // one canvas: no need to copy its items
+        return;
+    }
     for (Layer* l : order) items_.insert(items_.end(), l->items.begin(), l->items.end());
+}
+
+uint8_t DrawList::KindOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (type == lastType_) return lastKind_;
+    lastType_ = type;
+    if (auto it = kinds_.find(type); it != kinds_.end()) return lastKind_ = it->second;
+    uint8_t kind = kOther;
+    if (dynamic_cast<const Graphic*>(&c)) kind |= kGraphic;
+    if (dynamic_cast<const CanvasGroup*>(&c)) kind |= kGroup;
+    if (dynamic_cast<const RectMask2D*>(&c)) kind |= kMask;
+    if (dynamic_cast<const Canvas*>(&c)) kind |= kCanvas;
+    kinds_.emplace(type, kind);
+    return lastKind_ = kind;
 }
 
 void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Screen& screen) {
     const Transform& t = go.transform();
     ctx.world = ctx.world * t.LocalMatrix();
 
+    bool hasGraphic = false;
     for (auto& c : go.components()) {
         Component* comp = c.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(comp); group && group->enabled()) {
+        uint8_t kind = KindOf(*comp);
+        hasGraphic = hasGraphic || (kind & kGraphic);
+        if (!(kind & (kGroup | kMask | kCanvas)) || !comp->enabled()) continue;
+        if (kind & kGroup) {
+            auto* group = static_cast<CanvasGroup*>(comp);
             ctx.alpha *= group->alpha;
             if (!group->blocksRaycasts) ctx.raycastable = false;
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(comp); mask && mask->enabled()) {
+        } else if (kind & kMask) {
             Rect r = t.LocalRect();
             Camera cam(screen);
             Vec2 corners[4] = {ctx.world.Apply({r.x, r.y}), ctx.world.Apply({r.x + r.width, r.y}),
@@ -55,8 +78,7 @@ void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Scree
             Rect own = Rect::MinMax(mn, mx);
             ctx.clip = ctx.clipped ? ctx.clip.Intersect(own) : own;
             ctx.clipped = true;
-        } else if (auto* nested = dynamic_cast<Canvas*>(comp); nested && nested->enabled() && nested->overrideSorting &&
-                                                                   go.parent()) {
+        } else if (auto* nested = static_cast<Canvas*>(comp); nested->overrideSorting && go.parent()) {
             if (usedLayers_ == layers_.size()) layers_.push_back({});
             size_t own = usedLayers_++;
             layers_[own].order = nested->sortingOrder;
@@ -64,11 +86,12 @@ void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Scree
             layer = own;
         }
     }
-    for (auto& c : go.components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || !g->enabled()) continue;
-        layers_[layer].items.push_back({g, ctx.world, ctx.alpha, ctx.clipped, ctx.clip, ctx.raycastable});
-    }
+    if (hasGraphic)
+        for (auto& c : go.components()) {
+            if (!(KindOf(*c) & kGraphic) || !c->enabled()) continue;
+            auto* g = static_cast<const Graphic*>(c.get());
+            layers_[layer].items.push_back({g, ctx.world, ctx.alpha, ctx.clipped, ctx.clip, ctx.raycastable});
+        }
     for (auto& child : go.children())
         if (child->activeSelf() && !child->IsDestroying()) Walk(*child, ctx, layer, screen);
 }

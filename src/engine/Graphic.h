@@ -2,6 +2,8 @@
 // Base of everything drawn on a canvas (images, texts). The draw list walks the
 // canvases in sort order and their objects in hierarchy order; drawing uses it
 // front to back and pointer hits back to front.
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -59,8 +61,17 @@ private:
         bool raycastable;
     };
     void Walk(const class GameObject& go, Context ctx, size_t layer, const Screen& screen);
+    // What a component is to the walk, found once per component type: a failed
+    // dynamic_cast costs string compares, and the list is rebuilt for every pointer move.
+    enum Kind : uint8_t { kOther = 0, kGraphic = 1, kGroup = 2, kMask = 4, kCanvas = 8 };
+    uint8_t KindOf(const Component& c);
+
+    std::unordered_map<const std::type_info*, uint8_t> kinds_;
+    const std::type_info* lastType_ = nullptr;  // most components in a row are alike
+    uint8_t lastKind_ = 0;
 
     std::vector<Layer> layers_;
+    std::vector<Layer*> order_;
     size_t usedLayers_ = 0;
     std::vector<DrawItem> items_;
 };

@@ -30,6 +30,13 @@ void Execute(GameObject* target, Fn&& fn) {
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<GameObject*> hits;
+    Hit(screen, &hits);
+    return hits;
+}
+
+GameObject* EventSystem::Raycast(Vec2 screen) { return Hit(screen, nullptr); }
+
+GameObject* EventSystem::Hit(Vec2 screen, std::vector<GameObject*>* all) {
     hitList_.Build(app_.scene(), app_.screen());
     Camera cam(app_.screen());
     Vec2 world = cam.ScreenToWorld(screen);
@@ -39,14 +46,12 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
         if (!g->raycastTarget || !it->raycastable) continue;
         if (it->clipped && !it->clip.Contains(screen)) continue;
         Vec2 local = it->world.Inverse().Apply(world);
-        if (g->HitTest(local)) hits.push_back(g->gameObject());
+        if (!g->HitTest(local)) continue;
+        // Every pointer move asks for the top-most hit only: stop at it.
+        if (!all) return g->gameObject();
+        all->push_back(g->gameObject());
     }
-    return hits;
-}
-
-GameObject* EventSystem::Raycast(Vec2 screen) {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    return all && !all->empty() ? all->front() : nullptr;
 }
 
 void EventSystem::UpdateHit(Vec2 screen) {

@@ -99,6 +99,8 @@ private:
     template <class Handler>
     static GameObject* FindHandler(GameObject* from);
     void UpdateHit(Vec2 screen);
+    // The top-most hit; every hit, top-most first, into all when given.
+    GameObject* Hit(Vec2 screen, std::vector<GameObject*>* all);
 
     Application& app_;
     PointerEventData data_;

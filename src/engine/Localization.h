@@ -14,24 +14,37 @@ class PreferenceStore;
 
 class Localization {
 public:
+    Localization();
+    ~Localization();
+    Localization(const Localization&) = delete;
+    Localization& operator=(const Localization&) = delete;
+
     // Reads the table; false (and an error line) when the file is missing or malformed.
+    // A malformed table still keeps every term that could be read.
     bool Load(const std::filesystem::path& termsCsv);
     bool LoadFromText(std::string_view csv);
-    // The language is persisted in this store under the key "Language".
+    // The language is persisted in this store under the key "Language"; the store must
+    // outlive this object (or be replaced by another SetStore, nullptr included).
     void SetStore(PreferenceStore* store);
 
+    // Names as shown to the player ("English", "简体中文"), in the table's column order.
     const std::vector<std::string>& Languages() const;
+    // Empty only while no table with a language is loaded.
     const std::string& CurrentLanguage() const;
+    // False for a language the table does not have.
     bool SetLanguage(const std::string& language);
-    // The text of a term in the current language; the key itself if the term is missing.
+    // The text of a term in the current language; an empty cell falls back to English
+    // (or the first language), then to the key. A missing term answers its key.
     std::string Get(std::string_view term) const;
     bool Has(std::string_view term) const;
     // Grows whenever the language changes or the table reloads; bound texts compare it.
     uint64_t Version() const;
 
+    static constexpr const char* kLanguageKey = "Language";
+
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

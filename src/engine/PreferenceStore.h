@@ -1,6 +1,12 @@
 #pragma once
 // The player's key-value store: int and string values, written to disk only by an
 // explicit Save(). Backed by SQLite in the data folder, or by memory for unit tests.
+//
+// Reads never touch the disk: everything is loaded when the store opens. A key holds
+// either an int or a string; setting the other kind replaces it, and reading the wrong
+// kind answers the fallback. Set and Delete change memory only; Save() writes every
+// change since the last successful Save in one transaction, so after a crash or a kill
+// the file holds either all of a Save or none of it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +17,9 @@ class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
-    // Opens (creating if needed) the store in this file; nullptr if it cannot be opened.
+    // Opens (creating if needed) the store in this file. A file that cannot be read as a
+    // store is moved aside as <file>.corrupt-<n> (with an error line) and an empty store
+    // starts in its place; nullptr only if no store can be opened there at all.
     static std::unique_ptr<PreferenceStore> OpenSqlite(const std::filesystem::path& file);
     static std::unique_ptr<PreferenceStore> Memory();
 
@@ -22,8 +30,11 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes every change since the last Save in one transaction; false on failure.
+    // Writes every change since the last Save in one transaction; false on failure (with
+    // an error line), and the changes stay pending so a later Save can retry them.
     virtual bool Save() = 0;
+    // True while some change has not been written by a successful Save.
+    virtual bool HasUnsavedChanges() const { return false; }
 };
 
 }  // namespace engine

@@ -3,20 +3,26 @@
 // sprites under Texture/, text assets by path without extension, packaged files.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 
 class GameObject;
+class Sprite;
 
 class Resources {
 public:
     using Builder = std::function<GameObject*(GameObject* parent)>;
 
     explicit Resources(std::filesystem::path root);
+    ~Resources();
     const std::filesystem::path& root() const { return root_; }
 
     void RegisterTemplate(std::string name, Builder builder);
@@ -28,9 +34,49 @@ public:
     // .json, .csv or the bare name).
     std::optional<std::string> LoadText(std::string_view path) const;
 
+    // Packaged data files by path relative to the root. Paths that would leave the
+    // root (absolute, or with "..") are refused with an error line.
+    std::optional<std::string> ReadFile(std::string_view relativePath) const;
+    bool FileExists(std::string_view relativePath) const;
+
+    // The sprite catalogue: every PNG under Texture/ (sub-folders too), named by its
+    // file name without extension, in the order of their paths. Files are listed on
+    // first use and decoded when a sprite is first asked for. Texture/sprites.json may
+    // give borders and pivots: {"name": {"border": [l, b, r, t], "pivot": [x, y]}}.
+    // nullptr when there is no sprite of that exact name.
+    std::shared_ptr<Sprite> GetSprite(std::string_view name);
+    bool HasSprite(std::string_view name);
+    // Every sprite whose name contains part.
+    std::vector<std::shared_ptr<Sprite>> GetSprites(std::string_view part);
+    std::vector<std::shared_ptr<Sprite>> AllSprites();
+    const std::vector<std::string>& SpriteNames();
+    // Forgets the listing and every decoded sprite (the art was drawn again).
+    void ReloadSprites();
+
 private:
+    struct SpriteMeta {
+        std::optional<Rect> border;  // l, b, r, t in x, y, width, height
+        std::optional<Vec2> pivot;
+    };
+    struct SpriteEntry {
+        std::string name;
+        std::filesystem::path file;
+        std::shared_ptr<Sprite> sprite;  // decoded on first use
+        bool failed = false;
+    };
+
+    bool SafeRelative(std::string_view path) const;
+    void ListSprites();
+    void ReadSpriteMeta();
+    std::shared_ptr<Sprite> Decode(SpriteEntry& entry);
+
     std::filesystem::path root_;
     std::unordered_map<std::string, Builder> templates_;
+    bool listed_ = false;
+    std::vector<SpriteEntry> sprites_;
+    std::vector<std::string> spriteNames_;
+    std::unordered_map<std::string, size_t> spriteIndex_;  // the first file of each name
+    std::unordered_map<std::string, SpriteMeta> meta_;
 };
 
 }  // namespace engine

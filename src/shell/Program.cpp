@@ -144,8 +144,9 @@ struct TempDir {
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     TempDir temp;
     if (config.dataDir.empty()) config.dataDir = temp.path;
+    // Frames are only stepped, not drawn, until the one that is saved.
     config.headless = true;
-    config.offscreen = true;
+    config.offscreen = false;
     engine::Application app(config);
     BuildShowcase(app);
     constexpr float kDt = 1.0f / 60.0f;

@@ -1,0 +1,15 @@
+#include "SpriteCatalog.h"
+
+namespace art {
+
+SpriteList AllSprites() {
+    SpriteList list;
+    AddBlockSprites(list);
+    AddBoardSprites(list);
+    AddPropSprites(list);
+    AddUiSprites(list);
+    AddIconSprites(list);
+    return list;
+}
+
+}  // namespace art

@@ -1,0 +1,12 @@
+#include "shell/MessengerHelper.h"
+
+#include "engine/GameObject.h"
+#include "shell/Messenger.h"
+
+namespace ninefold {
+
+void MessengerHelper::Awake() { gameObject()->DontDestroyOnLoad(); }
+
+void MessengerHelper::OnDisable() { Messenger::Cleanup(app()); }
+
+}  // namespace ninefold

@@ -1,0 +1,211 @@
+// Texts: line layout, drawing Latin and Chinese offscreen, best fit, and terms that
+// follow the language.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/Font.h"
+#include "engine/Localization.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+struct Ink {
+    int inside = 0, outside = 0;
+    float brightest = 0;
+};
+
+// Counts bright pixels inside and outside a rectangle of screen pixels.
+Ink CountInk(const engine::Texture2D& f, Rect px) {
+    Ink ink;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) {
+            float v = f.GetPixel(x, y).r;
+            if (v < 0.5f) continue;
+            (px.Contains({x + 0.5f, y + 0.5f}) ? ink.inside : ink.outside)++;
+            ink.brightest = std::max(ink.brightest, v);
+        }
+    return ink;
+}
+
+class TextDrawTest : public ::testing::Test {
+protected:
+    testing_support::GameHarness harness{[] {
+        testing_support::HarnessOptions o;
+        o.width = 720;
+        o.height = 1280;
+        o.offscreen = true;
+        o.persistentStore = false;
+        return o;
+    }()};
+    engine::GameObject* canvas = nullptr;
+
+    void SetUp() override {
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+        if (!harness.app().renderer()->Fonts().Ready()) GTEST_SKIP() << "no system fonts";
+    }
+
+    engine::Text* AddText(const std::string& s, Vec2 size, float fontSize) {
+        auto* go = engine::GameObject::Create("Label", canvas);
+        go->transform().SetSizeDelta(size);
+        auto* text = go->AddComponent<engine::Text>();
+        text->SetText(s);
+        text->fontSize = fontSize;
+        return text;
+    }
+    // Canvas rectangle centred at the origin, in screen pixels (half a pixel a unit).
+    static Rect PixelRect(Vec2 size) { return {360 - size.x / 4, 640 - size.y / 4, size.x / 2, size.y / 2}; }
+};
+
+TEST_F(TextDrawTest, LatinAndChineseDrawInsideTheirRectangle) {
+    engine::Font& fonts = harness.app().renderer()->Fonts();
+    EXPECT_EQ(fonts.FaceFor("Play now", false), engine::FontFace::Regular);
+    EXPECT_EQ(fonts.FaceFor("Play now", true), engine::FontFace::Bold);
+    EXPECT_EQ(fonts.FaceFor("开始游戏", false), engine::FontFace::Cjk);
+
+    for (const char* s : {"Play now", "开始游戏", "Score 120 分"}) {
+        auto* text = AddText(s, {600, 160}, 96);
+        text->color = Color::White();
+        harness.Step();
+        Ink ink = CountInk(*harness.app().renderer()->Capture(), PixelRect({600, 160}));
+        EXPECT_GT(ink.inside, 300) << s;
+        EXPECT_EQ(ink.outside, 0) << s;
+        EXPECT_GT(ink.brightest, 0.95f) << s << ": glyph stems should be fully covered pixels, not blurred";
+        engine::GameObject::DestroyImmediate(text->gameObject());
+    }
+}
+
+TEST_F(TextDrawTest, BestFitShrinksLongTextIntoItsBox) {
+    const char* sentence = "Clear rows, columns and squares to score big combos";
+    auto* text = AddText(sentence, {500, 200}, 120);
+    text->bestFit = true;
+    text->minSize = 10;
+    text->maxSize = 120;
+    harness.Step();
+    Ink ink = CountInk(*harness.app().renderer()->Capture(), PixelRect({500, 200}));
+    EXPECT_GT(ink.inside, 200);
+    EXPECT_EQ(ink.outside, 0);
+
+    // Without best fit the wrapped lines run out of the box.
+    text->bestFit = false;
+    harness.Step();
+    EXPECT_GT(CountInk(*harness.app().renderer()->Capture(), PixelRect({500, 200})).outside, 0);
+    text->verticalOverflow = false;  // unless lines below the box are dropped
+    harness.Step();
+    EXPECT_EQ(CountInk(*harness.app().renderer()->Capture(), PixelRect({500, 200})).outside, 0);
+}
+
+TEST_F(TextDrawTest, OutlineAndShadowDrawAroundTheGlyphs) {
+    auto* text = AddText("Great!", {600, 200}, 100);
+    harness.Step();
+    int plain = CountInk(*harness.app().renderer()->Capture(), PixelRect({600, 200})).inside;
+    text->outlineColor = Color::White();
+    text->outlineWidth = 6;
+    text->color = Color::Black();
+    harness.Step();
+    // A black face inside a white ring: more bright pixels than the face alone had.
+    EXPECT_GT(CountInk(*harness.app().renderer()->Capture(), PixelRect({640, 240})).inside, plain);
+
+    // A white soft shadow under a black face shows below it.
+    text->outlineColor.reset();
+    text->shadowColor = Color::White();
+    text->shadowOffset = {0, -12};
+    harness.Step();
+    auto f = harness.app().renderer()->Capture();
+    float below = 0;
+    for (int x = 200; x < 520; ++x) below = std::max(below, f->GetPixel(x, 640 - 14).r);
+    EXPECT_GT(below, 0.3f);
+}
+
+struct WrapCase {
+    const char* text;
+    int wrapWidth;  // in multiples of the pixel size
+    size_t minLines;
+};
+
+TEST(FontTest, LinesBreakAtSpacesBetweenCjkAndInsideLongWords) {
+    engine::Font fonts;
+    if (!fonts.Ready()) GTEST_SKIP() << "no system fonts";
+    constexpr int kSize = 20;
+    const WrapCase cases[] = {
+        {"alpha beta gamma delta epsilon", 5, 3},
+        {"一二三四五六七八九十一二三四五六七八九十", 6, 3},
+        {"Supercalifragilisticexpialidocious", 4, 3},
+        {"two\nlines", 0, 2},
+        {"", 5, 1},
+    };
+    for (const WrapCase& c : cases) {
+        auto face = fonts.FaceFor(c.text, false);
+        int wrap = c.wrapWidth * kSize;
+        engine::TextLayout layout = fonts.LayOut(c.text, face, kSize, wrap, 1);
+        EXPECT_GE(layout.lines.size(), c.minLines) << c.text;
+        std::string joined;
+        for (auto& line : layout.lines) {
+            if (wrap > 0) {
+                EXPECT_LE(line.width, wrap) << c.text << ": " << line.text;
+            }
+            EXPECT_TRUE(line.text.empty() || line.text.front() != ' ') << c.text;
+            joined += line.text;
+        }
+        std::string expected = c.text;
+        std::erase(expected, ' ');
+        std::erase(expected, '\n');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, expected) << "no character lost or repeated";
+        EXPECT_EQ(layout.height, layout.fontHeight + static_cast<int>(layout.lines.size() - 1) * layout.lineHeight);
+    }
+}
+
+TEST(TextTest, PreferredSizeFollowsTextAndWidth) {
+    testing_support::GameHarness harness;
+    auto* go = engine::GameObject::Create("Label");
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = 40;
+    text->wrap = true;
+    go->transform().SetSizeDelta({2000, 100});
+    text->SetText("one two three four five six");
+    float wide = text->PreferredWidth(), oneLine = text->PreferredHeight();
+    EXPECT_GT(wide, 200);
+    go->transform().SetSizeDelta({150, 100});
+    EXPECT_LE(text->PreferredWidth(), 150);
+    EXPECT_GT(text->PreferredHeight(), oneLine * 2.5f);
+    text->SetText("");
+    EXPECT_EQ(text->PreferredWidth(), 0);
+}
+
+TEST(TextTest, BoundTermFollowsTheLanguageUntilUnbound) {
+    testing_support::GameHarness harness;
+    auto& loc = harness.app().localization();
+    ASSERT_TRUE(loc.LoadFromText("Key,English,简体中文\nTAPPED,Tapped {0} times,点了{0}次\nHELLO,Hello,你好\n"));
+    ASSERT_TRUE(loc.SetLanguage("English"));
+    auto* text = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    text->SetTerm("TAPPED", {"3"});
+    EXPECT_EQ(text->text(), "Tapped 3 times");
+    EXPECT_TRUE(text->IsBound());
+
+    ASSERT_TRUE(loc.SetLanguage("简体中文"));
+    harness.Step();
+    EXPECT_EQ(text->text(), "点了3次");
+
+    text->SetText("plain");
+    EXPECT_FALSE(text->IsBound());
+    loc.SetLanguage("English");
+    harness.Step();
+    EXPECT_EQ(text->text(), "plain");
+
+    text->SetTerm("MISSING_TERM");  // a missing term shows its key, as Localization gives it
+    EXPECT_EQ(text->text(), loc.Get("MISSING_TERM"));
+}
+
+}  // namespace
