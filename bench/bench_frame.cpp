@@ -46,11 +46,13 @@ void BuildScreen(engine::Application& app) {
         go->transform().SetAnchoredPosition({-585.0f + (i % 10) * 130, -585.0f + (i / 10) * 130});
         go->AddComponent<engine::Image>()->sprite = block;
     }
-    const char* labels[] = {"Score", "1280", "Best", "4096", "Combo x3", "Great!", "Level 12", "开始游戏", "Pause", "Tap to continue"};
+    const char* labels[] = {"Score",  "1280",     "Best",     "4096",  "Combo x3",
+                            "Great!", "Level 12", "开始游戏", "Pause", "Tap to continue"};
     for (int i = 0; i < 10; ++i) {
         auto* go = engine::GameObject::Create("Label", canvas);
         go->transform().SetSizeDelta({600, 120});
-        go->transform().SetAnchoredPosition({(i % 2 ? 350.0f : -350.0f), 800.0f + (i / 2) * 120 - 1600 * (i >= 6)});
+        go->transform().SetAnchoredPosition(
+            {(i % 2 ? 350.0f : -350.0f), 800.0f + (i / 2) * 120 - 1600 * (i >= 6)});
         auto* text = go->AddComponent<engine::Text>();
         text->SetText(labels[i]);
         text->fontSize = 64;

@@ -14,7 +14,7 @@ namespace {
 
 // Follows the pointer, as a held piece does.
 class Follower : public engine::Component, public engine::IBeginDragHandler, public engine::IDragHandler {
-public:
+  public:
     int drags = 0;
     void OnBeginDrag(engine::PointerEventData&) override {}
     void OnDrag(engine::PointerEventData& e) override {

@@ -82,7 +82,8 @@ std::string Terms(int rows, bool broken) {
     std::string csv = "Key,English,简体中文\n";
     if (broken) csv += "BROKEN,\"never closed\n";
     for (int i = 0; i < rows; ++i)
-        csv += "PUBLIC_TEXT_" + std::to_string(i) + (broken ? ",\"\"say \"\"hi\"\"\"\",你好\n" : ",\"Drag, drop, clear.\",拖动、放置、消除。\n");
+        csv += "PUBLIC_TEXT_" + std::to_string(i) +
+               (broken ? ",\"\"say \"\"hi\"\"\"\",你好\n" : ",\"Drag, drop, clear.\",拖动、放置、消除。\n");
     return csv;
 }
 
@@ -104,9 +105,17 @@ void LoadTerms(benchmark::State& state, bool broken) {
     state.SetComplexityN(static_cast<int64_t>(csv.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * csv.size()));
 }
-void BM_LoadTerms(benchmark::State& state) { LoadTerms(state, false); }
-void BM_LoadTermsWithBrokenQuote(benchmark::State& state) { LoadTerms(state, true); }
-BENCHMARK(BM_LoadTerms)->RangeMultiplier(8)->Range(64, 32768)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+void BM_LoadTerms(benchmark::State& state) {
+    LoadTerms(state, false);
+}
+void BM_LoadTermsWithBrokenQuote(benchmark::State& state) {
+    LoadTerms(state, true);
+}
+BENCHMARK(BM_LoadTerms)
+    ->RangeMultiplier(8)
+    ->Range(64, 32768)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTermsWithBrokenQuote)
     ->RangeMultiplier(8)
     ->Range(64, 32768)

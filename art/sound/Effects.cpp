@@ -219,7 +219,9 @@ Track NoSpace() {
     Track t(0.7);
     Noise noise(230);
     Thump(t, 0.0, 150, 72, 0.11, 1.0f);
-    Thump(t, 0.0, 300, 210, 0.03, 0.25f);
+    // Phone speakers barely move below 200 Hz: this dull upper body is what they show.
+    Thump(t, 0.0, 330, 220, 0.05, 0.45f);
+    Thump(t, 0.004, 520, 400, 0.02, 0.12f);
     NoiseBurst(t, noise, 0.0, 0.01, 380, 0.8, 0.5f);
     AddRoom(t, 0.35, 0.7, 0.08f);
     FinishEffect(t, 0.65f);

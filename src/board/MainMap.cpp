@@ -275,11 +275,37 @@ MainMap::CellList MainMap::GetCanMatchListByContainerFirstBlock(const BlockMap& 
     return out;
 }
 
-bool MainMap::CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const {
-    for (int r = 0; r < maxRowCloumn; ++r)
-        for (int c = 0; c < maxRowCloumn; ++c)
-            if (CheckCanMatchByMatrix(r, c, matrix)) return true;
-    return false;
+bool MainMap::CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const { return FindFits(matrix, 1) > 0; }
+
+int MainMap::FindFits(const ShapeMatrix& matrix, int limit, int* firstRow, int* firstColumn) const {
+    const int n = maxRowCloumn;
+    const int lastRow = matrix.LastFilledRow(), lastColumn = matrix.LastFilledColumn();
+    if (n <= 0 || limit <= 0 || lastRow >= n || lastColumn >= n) return 0;
+    if (lastRow < 0) {
+        // A shape without blocks fits on every cell.
+        if (firstRow) *firstRow = 0;
+        if (firstColumn) *firstColumn = 0;
+        return std::min(limit, n * n);
+    }
+    // One row of placements at a time: bit c0 of `blocked` is set when a block of the
+    // shape placed at (r0, c0) would land on a filled cell.
+    const uint32_t inside = (1u << (n - lastColumn)) - 1;
+    int found = 0;
+    for (int r0 = 0; r0 + lastRow < n; ++r0) {
+        uint32_t blocked = 0;
+        for (int i = 0; i <= lastRow; ++i) {
+            const uint32_t filled = filledRows[r0 + i];
+            for (uint32_t bits = matrix.RowBits(i); bits; bits &= bits - 1) blocked |= filled >> std::countr_zero(bits);
+        }
+        for (uint32_t fits = inside & ~blocked; fits; fits &= fits - 1) {
+            if (found == 0) {
+                if (firstRow) *firstRow = r0;
+                if (firstColumn) *firstColumn = std::countr_zero(fits);
+            }
+            if (++found >= limit) return found;
+        }
+    }
+    return found;
 }
 
 void MainMap::CheckContainerCanMatch(BlockContainer& piece) {
@@ -287,16 +313,8 @@ void MainMap::CheckContainerCanMatch(BlockContainer& piece) {
     const ShapeMatrix* matrix = piece.transferMatrix.get();
     if (!matrix) return;
     // Only none, exactly one and more than one matter, so the scan stops at the second fit.
-    int fits = 0, firstRow = -1, firstColumn = -1;
-    for (int r = 0; r < maxRowCloumn && fits < 2; ++r)
-        for (int c = 0; c < maxRowCloumn; ++c) {
-            if (!CheckCanMatchByMatrix(r, c, *matrix)) continue;
-            if (fits++ == 0) {
-                firstRow = r;
-                firstColumn = c;
-            }
-            if (fits == 2) break;
-        }
+    int firstRow = -1, firstColumn = -1;
+    int fits = FindFits(*matrix, 2, &firstRow, &firstColumn);
     if (fits == 0) {
         piece.InDisableState();
         return;

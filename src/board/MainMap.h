@@ -77,6 +77,9 @@ public:
     CellList GetCanMatchListByMatrix(const BlockMap& matrixFirstBlock, const ShapeMatrix& matrix) const;
     CellList GetCanMatchListByContainerFirstBlock(const BlockMap& firstBlock, const ShapeMatrix& matrix) const;
     bool CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const;
+    // The places where the shape fits, placed by its top-left element, counted in
+    // row-major order up to limit; the first one is written to firstRow, firstColumn.
+    int FindFits(const ShapeMatrix& matrix, int limit, int* firstRow = nullptr, int* firstColumn = nullptr) const;
     void CheckContainerCanMatch(BlockContainer& piece);
     void CheckAllContainersCanMatch(const std::vector<engine::Ref<BlockContainer>>& pieces);
 

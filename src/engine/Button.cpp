@@ -28,7 +28,8 @@ bool Button::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
     for (const GameObject* g = gameObject(); g; g = g->parent())
         for (auto& c : g->components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !group->interactable)
+            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+                group && group->enabled() && !group->interactable)
                 return false;
     return true;
 }
@@ -43,11 +44,17 @@ void Button::OnPointerDown(PointerEventData&) {
     pressed_ = true;
 }
 
-void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Button::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
 
-void Button::OnPointerClick(PointerEventData&) { Invoke(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Invoke();
+}
 
-void Button::Awake() { UpdateTint(); }
+void Button::Awake() {
+    UpdateTint();
+}
 
 void Button::OnDisable() {
     pressed_ = false;
@@ -65,7 +72,8 @@ void Button::LateUpdate() {
     float target = pressed_ ? 1.0f : 0.0f;
     if (pressAmount_ == target) return;
     float step = app().time().unscaledDeltaTime / kPressSeconds;
-    pressAmount_ = target > pressAmount_ ? std::min(target, pressAmount_ + step) : std::max(target, pressAmount_ - step);
+    pressAmount_ =
+        target > pressAmount_ ? std::min(target, pressAmount_ + step) : std::max(target, pressAmount_ - step);
     float eased = 1 - (1 - pressAmount_) * (1 - pressAmount_);
     float s = Lerp(1.0f, pressedScale, eased);
     transform().SetLocalScale({restScale_.x * s, restScale_.y * s, restScale_.z});

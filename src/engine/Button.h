@@ -15,18 +15,21 @@ class Graphic;
 
 // A list of listeners called in the order they were added.
 class ButtonClickedEvent {
-public:
+  public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
     void Invoke() const;
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     ButtonClickedEvent onClick;
     // The graphic tinted when disabled; the object's own graphic when unset.
     Ref<Graphic> targetGraphic;
@@ -52,12 +55,12 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     Graphic* Target() const;
     void UpdateTint();
     void ResetScale();

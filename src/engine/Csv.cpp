@@ -52,8 +52,7 @@ Csv::Result Csv::Parse(std::string_view text) {
             bool closed = false;
             ++i;
             while (i < n) {
-                const char c = text[i];
-                if (c == '"') {
+                if (text[i] == '"') {
                     if (i + 1 < n && text[i + 1] == '"') {
                         field += '"';
                         i += 2;
@@ -74,8 +73,10 @@ Csv::Result Csv::Parse(std::string_view text) {
                     ++line;
                     continue;
                 }
-                field += c;
-                ++i;
+                // Copy the run up to the next quote or line break in one go.
+                const size_t stop = std::min(text.find_first_of("\"\r\n", i), n);
+                field.append(text.substr(i, stop - i));
+                i = stop;
             }
             if (!closed && open == lineBoundQuote) closed = true;  // its line was the last one
             if (!closed) {
@@ -100,7 +101,9 @@ Csv::Result Csv::Parse(std::string_view text) {
             }
             if (stray) result.problems.push_back({line, "text after a closing quote"});
         } else {
-            while (i < n && text[i] != ',' && !BreakLength(text, i)) field += text[i++];
+            const size_t stop = std::min(text.find_first_of(",\r\n", i), n);
+            field.assign(text.substr(i, stop - i));
+            i = stop;
         }
 
         row.push_back(std::move(field));

@@ -40,17 +40,33 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 
 // Scripts written without spaces: a line may break before any of their characters.
 bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
 // Punctuation that must not start a line.
 bool NoBreakBefore(uint32_t cp) {
     switch (cp) {
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B: case 0xFF09:
-        case 0x300D: case 0x300F: case ',': case '.': case '!': case '?': case ':': case ';': case ')':
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF09:
+        case 0x300D:
+        case 0x300F:
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ':':
+        case ';':
+        case ')':
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -65,14 +81,16 @@ void WrapParagraph(TTF_Font* font, std::string_view para, int wrapWidth, Push&& 
         while (lineStart < para.size() && para[lineStart] == ' ') ++lineStart;
         rest.assign(para.substr(lineStart));
         int extent = 0, count = 0;
-        if (TTF_MeasureUTF8(font, rest.c_str(), wrapWidth, &extent, &count) != 0) count = static_cast<int>(rest.size());
+        if (TTF_MeasureUTF8(font, rest.c_str(), wrapWidth, &extent, &count) != 0)
+            count = static_cast<int>(rest.size());
         // Walk count code points to find the byte where the fitting part ends.
         size_t i = 0, fitEnd = 0, lastBreak = std::string_view::npos;
         uint32_t prev = 0;
         for (int n = 0; i < rest.size(); ++n) {
             size_t cpStart = i;
             uint32_t cp = NextCodePoint(rest, i);
-            if (cpStart > 0 && !NoBreakBefore(cp) && (cp == ' ' || BreaksAnywhere(cp) || BreaksAnywhere(prev)))
+            if (cpStart > 0 && !NoBreakBefore(cp) &&
+                (cp == ' ' || BreaksAnywhere(cp) || BreaksAnywhere(prev)))
                 lastBreak = cpStart;
             if (n >= count) break;
             fitEnd = i;
@@ -104,7 +122,8 @@ Font::FontFile Lookup(FcConfig* config, const char* name) {
     if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) out.path = reinterpret_cast<char*>(file);
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            out.path = reinterpret_cast<char*>(file);
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) out.index = index;
         FcPatternDestroy(match);
     }
@@ -203,7 +222,8 @@ int Font::LineWidth(std::string_view utf8, FontFace face, int pixelSize) {
     return w;
 }
 
-TextLayout Font::LayOut(std::string_view utf8, FontFace face, int pixelSize, int wrapWidth, float lineSpacing) {
+TextLayout Font::LayOut(std::string_view utf8, FontFace face, int pixelSize, int wrapWidth,
+                        float lineSpacing) {
     TextLayout layout;
     TTF_Font* font = Get(face, pixelSize);
     if (!font) return layout;

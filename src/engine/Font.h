@@ -30,7 +30,7 @@ struct TextLayout {
 };
 
 class Font {
-public:
+  public:
     Font();
     ~Font();
     Font(const Font&) = delete;
@@ -54,14 +54,16 @@ public:
     // The font file fontconfig gives for a face; an empty path when none.
     static FontFile FileFor(FontFace face);
 
-private:
+  private:
     struct Key {
         FontFace face;
         int size;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const { return std::hash<int>()(k.size * 4 + static_cast<int>(k.face)); }
+        size_t operator()(const Key& k) const {
+            return std::hash<int>()(k.size * 4 + static_cast<int>(k.face));
+        }
     };
     struct Entry {
         Key key;

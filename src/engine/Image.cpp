@@ -40,7 +40,8 @@ SliceAxis Slice(float r0, float len, float borderLo, float borderHi, float uv0, 
 // Local coordinate to sprite pixel along one sliced axis.
 float UnSlice(float t, const SliceAxis& a, float px0, float pxLen, float borderLo, float borderHi) {
     if (t < a.pos[1] && a.pos[1] > a.pos[0]) return px0 + (t - a.pos[0]) / (a.pos[1] - a.pos[0]) * borderLo;
-    if (t > a.pos[2] && a.pos[3] > a.pos[2]) return px0 + pxLen - (a.pos[3] - t) / (a.pos[3] - a.pos[2]) * borderHi;
+    if (t > a.pos[2] && a.pos[3] > a.pos[2])
+        return px0 + pxLen - (a.pos[3] - t) / (a.pos[3] - a.pos[2]) * borderHi;
     float mid = a.pos[2] - a.pos[1];
     float f = mid > 0 ? (t - a.pos[1]) / mid : 0.5f;
     return px0 + borderLo + f * (pxLen - borderLo - borderHi);
@@ -80,7 +81,8 @@ void AddRadial(Mesh& mesh, Rect rect, Rect uv, float amount, int origin, bool cl
     };
     Vertex mid{centre, uvCentre, c};
     for (int i = 0; i + 1 < n; ++i)
-        mesh.AddTriangle(mid, vertexAt(SquareEdge(start + dir * stops[i])), vertexAt(SquareEdge(start + dir * stops[i + 1])));
+        mesh.AddTriangle(mid, vertexAt(SquareEdge(start + dir * stops[i])),
+                         vertexAt(SquareEdge(start + dir * stops[i + 1])));
 }
 }  // namespace
 
@@ -151,7 +153,8 @@ const Sprite* Image::EffectiveSprite() const {
         for (int x = 0; x < w; ++x) {
             uint8_t* p = &bytes[(static_cast<size_t>(y) * w + x) * 4];
             if (src) {
-                int sx = std::clamp(x0 + x, 0, src->width() - 1), sy = std::clamp(y0 + y, 0, src->height() - 1);
+                int sx = std::clamp(x0 + x, 0, src->width() - 1),
+                    sy = std::clamp(y0 + y, 0, src->height() - 1);
                 std::memcpy(p, &src->Bytes()[(static_cast<size_t>(sy) * src->width() + sx) * 4], 4);
             } else {
                 p[0] = p[1] = p[2] = p[3] = 255;
@@ -182,13 +185,16 @@ void Image::Draw(Renderer& renderer, const DrawItem& item) const {
         Rect r = transform().LocalRect();
         float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 1;
         const SpriteBorder& b = s->border;
-        SliceAxis ax = Slice(r.x, r.width, b.left / ppu, b.right / ppu, uv.x, uv.width, static_cast<float>(tex->width()));
-        SliceAxis ay = Slice(r.y, r.height, b.bottom / ppu, b.top / ppu, uv.y, uv.height, static_cast<float>(tex->height()));
+        SliceAxis ax = Slice(r.x, r.width, b.left / ppu, b.right / ppu, uv.x, uv.width,
+                             static_cast<float>(tex->width()));
+        SliceAxis ay = Slice(r.y, r.height, b.bottom / ppu, b.top / ppu, uv.y, uv.height,
+                             static_cast<float>(tex->height()));
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 Rect cell{ax.pos[i], ay.pos[j], ax.pos[i + 1] - ax.pos[i], ay.pos[j + 1] - ay.pos[j]};
                 if (cell.width <= 0 || cell.height <= 0) continue;
-                mesh.AddQuad(cell, {ax.uv[i], ay.uv[j], ax.uv[i + 1] - ax.uv[i], ay.uv[j + 1] - ay.uv[j]}, color);
+                mesh.AddQuad(cell, {ax.uv[i], ay.uv[j], ax.uv[i + 1] - ax.uv[i], ay.uv[j + 1] - ay.uv[j]},
+                             color);
             }
     } else if (type == Type::Filled && fillAmount < 1) {
         float amount = Clamp01(fillAmount);
@@ -213,7 +219,9 @@ void Image::Draw(Renderer& renderer, const DrawItem& item) const {
                 uv.height *= amount;
                 mesh.AddQuad(r, uv, color);
                 break;
-            case FillMethod::Radial360: AddRadial(mesh, r, uv, amount, fillOrigin, fillClockwise, color); break;
+            case FillMethod::Radial360:
+                AddRadial(mesh, r, uv, amount, fillOrigin, fillClockwise, color);
+                break;
         }
     } else {
         mesh.AddQuad(DrawRect(), uv, color);
@@ -242,7 +250,8 @@ bool Image::HitTest(Vec2 p) const {
         px = s->rect.x + (p.x - d.x) / d.width * s->rect.width;
         py = s->rect.y + (p.y - d.y) / d.height * s->rect.height;
     }
-    int ix = std::clamp(static_cast<int>(px), 0, tex->width() - 1), iy = std::clamp(static_cast<int>(py), 0, tex->height() - 1);
+    int ix = std::clamp(static_cast<int>(px), 0, tex->width() - 1),
+        iy = std::clamp(static_cast<int>(py), 0, tex->height() - 1);
     return tex->GetPixel(ix, iy).a >= alphaHitTestMinimumThreshold;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Draws a sprite (or a plain coloured rectangle) in its object's rectangle.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // fillOrigin values: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
@@ -29,6 +30,7 @@ public:
     float alphaHitTestMinimumThreshold = 0;
 
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
+    void SetSprite(std::nullptr_t) { sprite.reset(); }
     // Looks the sprite up in the running application's resources; false (and no
     // change) when there is none of that name.
     bool SetSprite(std::string_view name);
@@ -49,7 +51,7 @@ public:
     // Where the sprite is drawn inside the rectangle (preserveAspect shrinks it).
     Rect DrawRect() const;
 
-private:
+  private:
     // The sprite to draw: the composed one when a mask is set.
     const Sprite* EffectiveSprite() const;
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 constexpr uint64_t kHashSeed = 1469598103934665603ull;
 
-// Index of a child's size along an axis: 0 = x, 1 = y.
+// One component of a vector by axis: 0 = x, 1 = y.
 float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace

@@ -77,7 +77,8 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
     for (size_t p = 0; p < listed; ++p)
         LogError("Terms table line " + std::to_string(csv.problems[p].line) + ": " + csv.problems[p].what);
     if (csv.problems.size() > listed)
-        LogError("The terms table has " + std::to_string(csv.problems.size() - listed) + " more malformed lines");
+        LogError("The terms table has " + std::to_string(csv.problems.size() - listed) +
+                 " more malformed lines");
 
     languages.clear();
     terms.clear();
@@ -113,7 +114,8 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
 
     int warnings = 0;
     auto warn = [&](size_t line, const std::string& what) {
-        if (++warnings <= kMaxRowWarnings) LogWarning("Terms table line " + std::to_string(line) + ": " + what);
+        if (++warnings <= kMaxRowWarnings)
+            LogWarning("Terms table line " + std::to_string(line) + ": " + what);
     };
     terms.reserve(csv.rows.size());
     for (size_t r = 1; r < csv.rows.size(); ++r) {
@@ -128,10 +130,12 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
         std::vector<std::string> texts(languages.size());
         for (size_t l = 0; l < columns.size(); ++l)
             if (columns[l] < row.size()) texts[l] = row[columns[l]];
-        if (!terms.emplace(key, std::move(texts)).second) warn(line, "duplicate term " + key + "; the first is kept");
+        if (!terms.emplace(key, std::move(texts)).second)
+            warn(line, "duplicate term " + key + "; the first is kept");
     }
     if (warnings > kMaxRowWarnings)
-        LogWarning("The terms table has " + std::to_string(warnings - kMaxRowWarnings) + " more row problems");
+        LogWarning("The terms table has " + std::to_string(warnings - kMaxRowWarnings) +
+                   " more row problems");
     return ok;
 }
 
@@ -167,7 +171,9 @@ void Localization::SetStore(PreferenceStore* store) {
     if (impl_->current != before) ++impl_->version;
 }
 
-const std::vector<std::string>& Localization::Languages() const { return impl_->languages; }
+const std::vector<std::string>& Localization::Languages() const {
+    return impl_->languages;
+}
 
 const std::string& Localization::CurrentLanguage() const {
     return impl_->languages.empty() ? kNoLanguage : impl_->languages[impl_->current];
@@ -204,8 +210,12 @@ std::string Localization::Get(std::string_view term) const {
     return std::string(term);
 }
 
-bool Localization::Has(std::string_view term) const { return impl_->terms.find(term) != impl_->terms.end(); }
+bool Localization::Has(std::string_view term) const {
+    return impl_->terms.find(term) != impl_->terms.end();
+}
 
-uint64_t Localization::Version() const { return impl_->version; }
+uint64_t Localization::Version() const {
+    return impl_->version;
+}
 
 }  // namespace engine

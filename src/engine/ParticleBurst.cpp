@@ -46,6 +46,8 @@ void ParticleBurst::EnsurePool(int n) {
 }
 
 void ParticleBurst::Play() {
+    // A hidden effect would count as playing without ever moving on.
+    if (!IsActiveAndEnabled()) return;
     int n = std::max(0, count);
     EnsurePool(n);
     Random& random = app().random();

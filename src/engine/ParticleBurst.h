@@ -43,7 +43,7 @@ public:
     // line) when there is none of that name.
     bool SetSprite(std::string_view name);
 
-    // Starts a fresh burst (a running one starts over).
+    // Starts a fresh burst (a running one starts over); nothing while switched off.
     void Play();
     // Hides every particle at once.
     void Stop();

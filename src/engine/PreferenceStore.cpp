@@ -179,7 +179,8 @@ private:
 
     bool OpenFile(const std::filesystem::path& file, OpenError& error) {
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc =
+            sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK) {
             error.code = rc;
@@ -210,8 +211,8 @@ private:
             error.message = check;
             return false;
         }
-        if (!Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", ignored,
-                   error))
+        if (!Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                   ignored, error))
             return false;
         if (!LoadAll(error)) return false;
 
@@ -230,7 +231,8 @@ private:
         int rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
             const char* keyText = reinterpret_cast<const char*>(sqlite3_column_blob(select.get(), 0));
-            std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+            std::string key(keyText ? keyText : "",
+                            static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
             switch (sqlite3_column_type(select.get(), 1)) {
                 case SQLITE_INTEGER: {
                     const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
@@ -247,7 +249,8 @@ private:
                     values_.emplace(std::move(key), std::string(text ? text : "", size));
                     break;
                 }
-                default: LogError("Preference " + key + " holds neither a number nor a text; it is ignored");
+                default:
+                    LogError("Preference " + key + " holds neither a number nor a text; it is ignored");
             }
         }
         return rc == SQLITE_DONE || Fail(error);
@@ -270,7 +273,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
         aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        if (!std::filesystem::exists(aside, ec) && !std::filesystem::exists(WithSuffix(aside, "-wal"), ec)) break;
+        if (!std::filesystem::exists(aside, ec) && !std::filesystem::exists(WithSuffix(aside, "-wal"), ec))
+            break;
         if (n == 10000) return {};
     }
     std::filesystem::rename(file, aside, ec);
@@ -279,14 +283,17 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     // store must not replay the old one.
     for (const char* companion : {"-wal", "-shm"}) {
         const auto from = WithSuffix(file, companion);
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, WithSuffix(aside, companion), ec);
+        if (std::filesystem::exists(from, ec))
+            std::filesystem::rename(from, WithSuffix(aside, companion), ec);
     }
     return aside;
 }
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Memory() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<PreferenceStore> PreferenceStore::Memory() {
+    return std::make_unique<MemoryStore>();
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesystem::path& file) {
     std::error_code ec;
@@ -304,8 +311,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesyst
                  ") and cannot be moved aside");
         return nullptr;
     }
-    LogError("The preference store " + file.string() + " is unreadable (" + error.message + "); it was moved to " +
-             aside.filename().string() + " and a new one started");
+    LogError("The preference store " + file.string() + " is unreadable (" + error.message +
+             "); it was moved to " + aside.filename().string() + " and a new one started");
     OpenError retry;
     if (auto store = SqliteStore::Open(file, retry)) return store;
     LogError("Cannot open the preference store " + file.string() + ": " + retry.message);

@@ -29,7 +29,11 @@ float Renderer::PixelsPerUnit(const DrawItem& item) const {
     return (worldToPixels_ * item.world).ScaleFactors().y;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) { return SdlRenderer::ForWindow(window); }
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) { return SdlRenderer::Offscreen(width, height); }
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+    return SdlRenderer::ForWindow(window);
+}
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    return SdlRenderer::Offscreen(width, height);
+}
 
 }  // namespace engine

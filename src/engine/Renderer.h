@@ -30,7 +30,7 @@ struct Vertex {
 // Triangles in a graphic's local space. Meshes built only from AddQuad stay "quads",
 // which lets a software renderer draw them as filtered rectangle copies.
 class Mesh {
-public:
+  public:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 
@@ -45,7 +45,7 @@ public:
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     bool QuadsOnly() const { return quadsOnly_; }
 
-private:
+  private:
     bool quadsOnly_ = true;
 };
 
@@ -62,7 +62,7 @@ struct TextRaster {
     int align = 0;      // lines inside the block: 0 left, 1 centre, 2 right
     int maxHeight = 0;  // pixels; lines below it are dropped; 0: all lines
     TextEffect effect = TextEffect::None;
-    int effectSize = 0; // outline width or blur radius in pixels
+    int effectSize = 0;  // outline width or blur radius in pixels
 };
 
 // A rasterised text block owned by the renderer's cache: white glyphs whose alpha
@@ -75,7 +75,7 @@ struct TextImage {
 };
 
 class Renderer {
-public:
+  public:
     static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
     virtual ~Renderer() = default;
@@ -107,10 +107,10 @@ public:
     // Output pixels per local unit of an item, along its y axis: the size text is rasterised at.
     float PixelsPerUnit(const DrawItem& item) const;
 
-protected:
+  protected:
     Affine worldToPixels_;
 
-private:
+  private:
     Mesh scratch_;
 };
 

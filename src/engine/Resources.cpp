@@ -1,10 +1,9 @@
 #include "engine/Resources.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -16,9 +15,13 @@ Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
 Resources::~Resources() = default;
 
-void Resources::RegisterTemplate(std::string name, Builder builder) { templates_[std::move(name)] = std::move(builder); }
+void Resources::RegisterTemplate(std::string name, Builder builder) {
+    templates_[std::move(name)] = std::move(builder);
+}
 
-bool Resources::HasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool Resources::HasTemplate(std::string_view name) const {
+    return templates_.count(std::string(name)) > 0;
+}
 
 GameObject* Resources::Instantiate(std::string_view name, GameObject* parent) {
     auto it = templates_.find(std::string(name));
@@ -167,7 +170,8 @@ std::shared_ptr<Sprite> Resources::Decode(SpriteEntry& e) {
             Rect b = *it->second.border;
             float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
             if (b.x + b.width > w || b.y + b.height > h) {
-                LogError("Texture/sprites.json: the border of " + e.name + " is larger than the sprite; ignored");
+                LogError("Texture/sprites.json: the border of " + e.name +
+                         " is larger than the sprite; ignored");
             } else {
                 sprite->border = {b.x, b.y, b.width, b.height};
             }
@@ -198,7 +202,9 @@ std::vector<std::shared_ptr<Sprite>> Resources::GetSprites(std::string_view part
     return out;
 }
 
-std::vector<std::shared_ptr<Sprite>> Resources::AllSprites() { return GetSprites(""); }
+std::vector<std::shared_ptr<Sprite>> Resources::AllSprites() {
+    return GetSprites("");
+}
 
 const std::vector<std::string>& Resources::SpriteNames() {
     ListSprites();

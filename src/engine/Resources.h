@@ -18,7 +18,7 @@ class GameObject;
 class Sprite;
 
 class Resources {
-public:
+  public:
     using Builder = std::function<GameObject*(GameObject* parent)>;
 
     explicit Resources(std::filesystem::path root);
@@ -53,7 +53,7 @@ public:
     // Forgets the listing and every decoded sprite (the art was drawn again).
     void ReloadSprites();
 
-private:
+  private:
     struct SpriteMeta {
         std::optional<Rect> border;  // l, b, r, t in x, y, width, height
         std::optional<Vec2> pivot;

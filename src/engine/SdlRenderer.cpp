@@ -20,11 +20,13 @@ constexpr Uint8 kClear[3] = {0x1b, 0x1d, 0x24};  // dark neutral behind everythi
 constexpr size_t kMaxTextEntries = 768;
 constexpr size_t kMaxTextBytes = 64u << 20;
 constexpr int kMaxTextureSide = 8192;
-constexpr int kMargin = 1;  // transparent texels around every uploaded picture
+constexpr int kMargin = 1;              // transparent texels around every uploaded picture
 constexpr uint64_t kSweepEvery = 120;   // frames between sweeps of dead textures
 constexpr uint64_t kUnownedLife = 600;  // frames an untracked texture stays unused before it goes
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const uint8_t*>(data);
@@ -35,7 +37,11 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
 uint64_t HashText(const TextRaster& k) {
     uint64_t h = 14695981039346656037ull;
     h = Fnv(h, k.text.data(), k.text.size());
-    int ints[6] = {static_cast<int>(k.face), k.pixelSize, k.wrapWidth, k.align, k.maxHeight,
+    int ints[6] = {static_cast<int>(k.face),
+                   k.pixelSize,
+                   k.wrapWidth,
+                   k.align,
+                   k.maxHeight,
                    static_cast<int>(k.effect) * 4096 + k.effectSize};
     h = Fnv(h, ints, sizeof ints);
     return Fnv(h, &k.lineSpacing, sizeof k.lineSpacing);
@@ -43,8 +49,8 @@ uint64_t HashText(const TextRaster& k) {
 
 bool SameText(const TextRaster& a, const TextRaster& b) {
     return a.text == b.text && a.face == b.face && a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth &&
-           a.lineSpacing == b.lineSpacing && a.align == b.align && a.maxHeight == b.maxHeight && a.effect == b.effect &&
-           a.effectSize == b.effectSize;
+           a.lineSpacing == b.lineSpacing && a.align == b.align && a.maxHeight == b.maxHeight &&
+           a.effect == b.effect && a.effectSize == b.effectSize;
 }
 
 // Straight-alpha pixels filtered linearly pull the colour of transparent neighbours
@@ -118,7 +124,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         LogError(std::string("Cannot create an offscreen surface: ") + SDL_GetError());
         return nullptr;
@@ -152,10 +159,11 @@ bool SdlRenderer::Init(SDL_Renderer* renderer, SDL_Surface* surface) {
 
     // Premultiplied alpha where the renderer can blend it; straight alpha with bled
     // edges otherwise (the software renderer only knows the standard modes).
-    SDL_BlendMode premul = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    premultiplied_ = !software_ && SDL_SetTextureBlendMode(white_, premul) == 0 && SDL_SetRenderDrawBlendMode(renderer_, premul) == 0;
+    SDL_BlendMode premul = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    premultiplied_ = !software_ && SDL_SetTextureBlendMode(white_, premul) == 0 &&
+                     SDL_SetRenderDrawBlendMode(renderer_, premul) == 0;
     blendMode_ = premultiplied_ ? premul : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(white_, static_cast<SDL_BlendMode>(blendMode_));
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode_));
@@ -164,7 +172,9 @@ bool SdlRenderer::Init(SDL_Renderer* renderer, SDL_Surface* surface) {
     return true;
 }
 
-SdlRenderer::~SdlRenderer() { ReleaseAll(); }
+SdlRenderer::~SdlRenderer() {
+    ReleaseAll();
+}
 
 void SdlRenderer::ReleaseAll() {
     for (auto& [id, e] : textures_)
@@ -197,7 +207,8 @@ void SdlRenderer::OutputSize(int& width, int& height) const {
 
 void SdlRenderer::Resize(int width, int height) {
     if (!surface_ || (surface_->w == width && surface_->h == height)) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         LogError(std::string("Cannot resize the offscreen surface: ") + SDL_GetError());
@@ -257,7 +268,8 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
         int w = 0, h = 0;
         OutputSize(w, h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0)
             ok = IMG_SavePNG(shot, file.string().c_str());
         if (shot) SDL_FreeSurface(shot);
     }
@@ -275,7 +287,8 @@ std::shared_ptr<Texture2D> SdlRenderer::Capture() {
     if (surface_) {
         SDL_LockSurface(surface_);
         for (int y = 0; y < h; ++y)
-            std::memcpy(&words[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
+            std::memcpy(&words[static_cast<size_t>(y) * w],
+                        static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
                         static_cast<size_t>(w) * 4);
         SDL_UnlockSurface(surface_);
     } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(), w * 4) != 0) {
@@ -322,7 +335,8 @@ SDL_Texture* SdlRenderer::Upload(const uint8_t* rgba, int w, int h, SDL_Texture*
     if (!tex) {
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, fw, fh);
         if (!tex) {
-            LogError("Cannot create a texture of " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
+            LogError("Cannot create a texture of " + std::to_string(w) + "x" + std::to_string(h) + ": " +
+                     SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blendMode_));
@@ -394,7 +408,8 @@ void SdlRenderer::DrawMesh(const Mesh& mesh, const Texture2D* texture, const Dra
         Submit(mesh, {nullptr, 1, 1, 0}, item);
         return;
     }
-    if (SDL_Texture* tex = TextureFor(*texture)) Submit(mesh, {tex, texture->width(), texture->height(), kMargin}, item);
+    if (SDL_Texture* tex = TextureFor(*texture))
+        Submit(mesh, {tex, texture->width(), texture->height(), kMargin}, item);
 }
 
 void SdlRenderer::DrawText(const Mesh& mesh, const TextImage& image, const DrawItem& item) {
@@ -444,7 +459,8 @@ SdlRenderer::QuadArea SdlRenderer::Widen(const Vertex* q, const Source& source, 
     return a;
 }
 
-void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const Affine& m, bool axisAligned, float alpha) {
+void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const Affine& m, bool axisAligned,
+                                   float alpha) {
     Color c = q[0].color;
     float a = c.a * alpha;
     if (a <= 0) return;
@@ -454,7 +470,9 @@ void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const 
     // Texture pixels, top row first, inside the margin.
     int fullW = source.width + 2 * source.margin, fullH = source.height + 2 * source.margin;
     auto texX = [&](float u) { return static_cast<int>(std::lround(source.margin + u * source.width)); };
-    auto texY = [&](float v) { return static_cast<int>(std::lround(source.margin + (1 - v) * source.height)); };
+    auto texY = [&](float v) {
+        return static_cast<int>(std::lround(source.margin + (1 - v) * source.height));
+    };
     SDL_Rect src{std::clamp(texX(area.u0), 0, fullW - 1), std::clamp(texY(area.v1), 0, fullH - 1), 0, 0};
     src.w = std::max(1, std::min(texX(area.u1), fullW) - src.x);
     src.h = std::max(1, std::min(texY(area.v0), fullH) - src.y);
@@ -501,7 +519,8 @@ void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const 
                       flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::SubmitGeometry(const Mesh& mesh, const Source& source, const Affine& m, bool widen, float alpha) {
+void SdlRenderer::SubmitGeometry(const Mesh& mesh, const Source& source, const Affine& m, bool widen,
+                                 float alpha) {
     const std::vector<Vertex>* verts = &mesh.vertices;
     if (widen && source.texture && source.margin > 0 && mesh.vertices.size() % 4 == 0) {
         widened_.clear();
@@ -540,7 +559,8 @@ void SdlRenderer::EvictText(std::list<TextEntry>::iterator it) {
     if (it->texture) SDL_DestroyTexture(it->texture);
     textBytes_ -= it->bytes;
     textsByHandle_.erase(it->handle);
-    if (auto h = textsByHash_.find(it->hash); h != textsByHash_.end() && h->second == it) textsByHash_.erase(h);
+    if (auto h = textsByHash_.find(it->hash); h != textsByHash_.end() && h->second == it)
+        textsByHash_.erase(h);
     texts_.erase(it);
 }
 
@@ -559,7 +579,8 @@ TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
     ++stats_.textRasters;
     TTF_Font* font = fonts_->Get(request.face, request.pixelSize);
     if (!font) return {};
-    TextLayout layout = fonts_->LayOut(request.text, request.face, request.pixelSize, request.wrapWidth, request.lineSpacing);
+    TextLayout layout =
+        fonts_->LayOut(request.text, request.face, request.pixelSize, request.wrapWidth, request.lineSpacing);
     size_t lineCount = layout.lines.size();
     if (request.maxHeight > 0) {
         while (lineCount > 0 &&
@@ -593,7 +614,8 @@ TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
             for (int y = 0; y < argb->h; ++y) {
                 int ty = y0 + y;
                 if (ty < 0 || ty >= h) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                  y * argb->pitch);
                 uint8_t* out = &coverageScratch_[static_cast<size_t>(ty) * w];
                 for (int x = 0; x < argb->w; ++x) {
                     int tx = x0 + x;
@@ -607,7 +629,8 @@ TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
         SDL_FreeSurface(glyphs);
     }
     if (outline > 0) TTF_SetFontOutline(font, 0);
-    if (request.effect == TextEffect::Blur) BoxBlur(coverageScratch_, w, h, std::max(1, request.effectSize / 3));
+    if (request.effect == TextEffect::Blur)
+        BoxBlur(coverageScratch_, w, h, std::max(1, request.effectSize / 3));
 
     pixelScratch_.resize(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < coverageScratch_.size(); ++i) {

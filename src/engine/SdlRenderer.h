@@ -18,7 +18,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
@@ -49,7 +49,7 @@ public:
     };
     Stats GetStats() const;
 
-private:
+  private:
     struct TextureEntry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -86,7 +86,8 @@ private:
     };
     static QuadArea Widen(const Vertex* quad, const Source& source, bool widen);
     void Submit(const Mesh& mesh, const Source& source, const DrawItem& item);
-    void SubmitQuadAsCopy(const Vertex* quad, const Source& source, const Affine& m, bool axisAligned, float alpha);
+    void SubmitQuadAsCopy(const Vertex* quad, const Source& source, const Affine& m, bool axisAligned,
+                          float alpha);
     void SubmitGeometry(const Mesh& mesh, const Source& source, const Affine& m, bool widen, float alpha);
     bool ApplyClip(const DrawItem& item);
     void EvictText(std::list<TextEntry>::iterator it);

@@ -37,8 +37,12 @@ std::string Format(const std::string& pattern, const std::vector<std::string>& a
     return out;
 }
 
-int HorizontalAlign(TextAnchor a) { return static_cast<int>(a) % 3; }
-int VerticalAlign(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+int HorizontalAlign(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int VerticalAlign(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 size_t CodePointCount(const std::string& s) {
     size_t n = 0;
@@ -50,7 +54,9 @@ size_t CodePointCount(const std::string& s) {
 
 // Labels do not catch pointers unless asked to: a label over a button or a board
 // must not swallow the tap meant for what is under it.
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
 void Text::TextChanged() {
     faceKnown_ = false;
@@ -91,8 +97,12 @@ void Text::RefreshIfLanguageChanged() {
     if (a && a->localization().Version() != termVersion_) Refresh();
 }
 
-void Text::Update() { RefreshIfLanguageChanged(); }
-void Text::OnEnable() { RefreshIfLanguageChanged(); }
+void Text::Update() {
+    RefreshIfLanguageChanged();
+}
+void Text::OnEnable() {
+    RefreshIfLanguageChanged();
+}
 
 FontFace Text::Face(Font& fonts) const {
     if (!faceKnown_ || faceBold_ != bold) {
@@ -133,7 +143,8 @@ float Text::PreferredWidth() const {
     float k = fontSize / static_cast<float>(px);
     FontFace face = Face(*fonts);
     TextLayout line = fonts->LayOut(text_, face, px, 0, lineSpacing);
-    TextLayout wrapped = wrapWidth > 0 ? fonts->LayOut(text_, face, px, static_cast<int>(wrapWidth / k), lineSpacing) : line;
+    TextLayout wrapped =
+        wrapWidth > 0 ? fonts->LayOut(text_, face, px, static_cast<int>(wrapWidth / k), lineSpacing) : line;
     measure_.width = (wrapWidth > 0 ? std::min<float>(line.width, wrapped.width) : line.width) * k;
     measure_.height = wrapped.height * k;
     return measure_.width;
@@ -203,8 +214,12 @@ void Text::Draw(Renderer& renderer, const DrawItem& item) const {
     if (!main) return;
     float blockW = (main.width - 2 * main.padding) * k, blockH = (main.height - 2 * main.padding) * k;
     int h = HorizontalAlign(alignment), v = VerticalAlign(alignment);
-    float left = h == 0 ? rect.x : h == 1 ? rect.x + (rect.width - blockW) * 0.5f : rect.x + rect.width - blockW;
-    float top = v == 0 ? rect.y + rect.height : v == 1 ? rect.y + (rect.height + blockH) * 0.5f : rect.y + blockH;
+    float left = h == 0   ? rect.x
+                 : h == 1 ? rect.x + (rect.width - blockW) * 0.5f
+                          : rect.x + rect.width - blockW;
+    float top = v == 0   ? rect.y + rect.height
+                : v == 1 ? rect.y + (rect.height + blockH) * 0.5f
+                         : rect.y + blockH;
 
     // Glyph pixels land on output pixels when nothing rotates or scales them, which is
     // what keeps small text sharp.
@@ -220,7 +235,8 @@ void Text::Draw(Renderer& renderer, const DrawItem& item) const {
     auto place = [&](const TextImage& img, Vec2 offset, Color c) {
         if (!img || c.a <= 0) return;
         float pad = img.padding * k;
-        Rect quad{left - pad + offset.x, top + pad + offset.y - img.height * k, img.width * k, img.height * k};
+        Rect quad{left - pad + offset.x, top + pad + offset.y - img.height * k, img.width * k,
+                  img.height * k};
         Mesh& mesh = renderer.ScratchMesh();
         mesh.AddQuad(quad, {0, 0, 1, 1}, c);
         renderer.DrawText(mesh, img, item);

@@ -1,6 +1,7 @@
 #pragma once
 // A UTF-8 label: plain, or bound to a localization term that follows the language.
 // Drawn at the pixel size it really has on screen, so it stays crisp at any window size.
+// Unlike images, texts let pointers through unless raycastTarget is set.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,27 +15,33 @@ namespace engine {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
-public:
+  public:
     float fontSize = 40;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;                // break lines at the rectangle's width
-    bool verticalOverflow = true;    // false: lines below the rectangle are dropped
+    bool wrap = true;              // break lines at the rectangle's width
+    bool verticalOverflow = true;  // false: lines below the rectangle are dropped
     bool bold = false;
     float lineSpacing = 1;
-    bool bestFit = false;            // shrink (down to minSize) until the text fits
+    bool bestFit = false;  // shrink (down to minSize) until the text fits
     float minSize = 10;
     float maxSize = 40;
     std::optional<Color> outlineColor;
-    float outlineWidth = 2;          // canvas units
+    float outlineWidth = 2;            // canvas units
     std::optional<Color> shadowColor;  // a soft drop shadow
-    Vec2 shadowOffset{0, -4};        // canvas units
-    float shadowSoftness = 4;        // blur radius in canvas units
+    Vec2 shadowOffset{0, -4};          // canvas units
+    float shadowSoftness = 4;          // blur radius in canvas units
 
     Text();
 
@@ -56,11 +63,11 @@ public:
 
     void Draw(Renderer& renderer, const DrawItem& item) const override;
 
-protected:
+  protected:
     void Update() override;
     void OnEnable() override;
 
-private:
+  private:
     void RefreshIfLanguageChanged();
     void TextChanged();
     FontFace Face(Font& fonts) const;

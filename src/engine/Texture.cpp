@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> gNextTextureId{1};
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
 // Copies an SDL surface (top row first) into bottom-first RGBA8 pixels.
 std::shared_ptr<Texture2D> FromSurface(SDL_Surface* loaded, const std::string& what) {
@@ -66,7 +68,7 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::span<const uint8_t> bytes, 
         LogError("Cannot read the picture " + what + ": " + SDL_GetError());
         return nullptr;
     }
-    return FromSurface(IMG_LoadPNG_RW(rw), what);
+    return FromSurface(IMG_LoadTyped_RW(rw, 1, "PNG"), what);  // 1: the stream is closed for us
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -89,14 +91,17 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     float fx = Clamp01(u) * width_ - 0.5f, fy = Clamp01(v) * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    auto at = [&](int x, int y) { return GetPixel(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1)); };
-    return Color::Lerp(Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx), Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+    auto at = [&](int x, int y) {
+        return GetPixel(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    };
+    return Color::Lerp(Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx),
+                       Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
 bool Texture2D::SetPixels(const std::vector<Color>& colors) {
     if (colors.size() != static_cast<size_t>(width_) * height_) {
-        LogError("SetPixels: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) + "x" +
-                 std::to_string(height_) + " texture");
+        LogError("SetPixels: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) +
+                 "x" + std::to_string(height_) + " texture");
         return false;
     }
     for (size_t i = 0; i < colors.size(); ++i) {
@@ -110,8 +115,8 @@ bool Texture2D::SetPixels(const std::vector<Color>& colors) {
 
 bool Texture2D::SetPixels(std::span<const uint8_t> rgba) {
     if (rgba.size() != pixels_.size()) {
-        LogError("SetPixels: " + std::to_string(rgba.size()) + " bytes for a " + std::to_string(width_) + "x" +
-                 std::to_string(height_) + " texture");
+        LogError("SetPixels: " + std::to_string(rgba.size()) + " bytes for a " + std::to_string(width_) +
+                 "x" + std::to_string(height_) + " texture");
         return false;
     }
     std::memcpy(pixels_.data(), rgba.data(), rgba.size());
@@ -122,7 +127,8 @@ std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
     out.reserve(static_cast<size_t>(width_) * height_);
     for (size_t i = 0; i < pixels_.size(); i += 4)
-        out.push_back({pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f});
+        out.push_back(
+            {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f});
     return out;
 }
 
@@ -140,8 +146,8 @@ bool Texture2D::SavePng(const std::filesystem::path& file) const {
     return ok;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-                                       SpriteBorder border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot,
+                                       float pixelsPerUnit, SpriteBorder border) {
     auto s = std::make_shared<Sprite>();
     s->texture = std::move(texture);
     s->rect = rect;

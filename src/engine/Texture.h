@@ -16,13 +16,14 @@
 namespace engine {
 
 class Texture2D : public std::enable_shared_from_this<Texture2D> {
-public:
+  public:
     // A new picture, every pixel set to fill (transparent white unless told).
     static std::shared_ptr<Texture2D> Create(int width, int height, Color fill = Color::Clear());
     // Decodes a PNG file; nullptr and an error line when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file);
     // Decodes PNG bytes held in memory.
-    static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, const std::string& what = "picture");
+    static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes,
+                                                const std::string& what = "picture");
 
     Texture2D(int width, int height, Color fill = Color::Clear());
     Texture2D(const Texture2D&) = delete;
@@ -56,7 +57,7 @@ public:
     // Writes the picture as PNG (top row first, as files are).
     bool SavePng(const std::filesystem::path& file) const;
 
-private:
+  private:
     int width_;
     int height_;
     uint64_t id_;
@@ -73,9 +74,10 @@ struct SpriteBorder {
 
 // A rectangle of a texture, with a pivot and slicing borders.
 class Sprite {
-public:
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 1, SpriteBorder border = {});
+  public:
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 1,
+                                          SpriteBorder border = {});
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
 

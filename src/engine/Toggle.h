@@ -28,7 +28,7 @@ private:
 class Toggle : public Component, public IPointerClickHandler {
 public:
     ToggleEvent onValueChanged;
-    // The background; the object's own graphic when unset. Kept for callers that tint it.
+    // The background; the object's own graphic when unset.
     Ref<Graphic> targetGraphic;
     // Shown while on, hidden while off.
     Ref<Graphic> graphic;

@@ -1,6 +1,5 @@
 #include "engine/ToggleGroup.h"
 
-#include <algorithm>
 
 #include "engine/Toggle.h"
 

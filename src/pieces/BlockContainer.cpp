@@ -369,7 +369,7 @@ bool BlockContainer::CheckShapeChanged() const {
 // Save box
 
 void BlockContainer::CheckCanPlaceInExtraArea() {
-    engine::BoxCollider2D* hit = app().physics().OverlapPoint(transform().Position().xy());
+    engine::BoxCollider2D* hit = app().physics().OverlapPoint(transform().Position().xy(), 1 << SaveBox::kLayer);
     if (hit && hit->gameObject()->CompareTag(kSaveBoxTag)) {
         if (auto* box = hit->gameObject()->GetComponent<SaveBox>()) {
             extraArea = box;

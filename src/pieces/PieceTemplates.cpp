@@ -46,6 +46,7 @@ engine::GameObject* BuildSaveBox(engine::GameObject* parent) {
     engine::GameObject* go = engine::GameObject::Create("SaveBox", parent);
     go->transform().SetSize({kSaveBoxSize, kSaveBoxSize});
     go->SetTag(SaveBox::kTag);
+    go->SetLayer(SaveBox::kLayer);
     auto* bg = go->AddComponent<engine::Image>();
     bg->SetSprite(std::string_view("savebox_bg"));
     bg->raycastTarget = false;

@@ -18,6 +18,9 @@ namespace ninefold {
 class SaveBox : public engine::Component {
 public:
     static constexpr const char* kTag = "SaveBox";
+    // The box's touch area has an engine layer of its own, so that a dragged piece
+    // tests it without testing every board cell as well.
+    static constexpr int kLayer = 10;
 
     bool hinting = false;
     bool isEmpty = true;

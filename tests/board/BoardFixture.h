@@ -9,6 +9,7 @@
 
 namespace board_tests {
 
+using ninefold::Block;
 using ninefold::BlockContainer;
 using ninefold::BlockMap;
 using ninefold::BlockState;
@@ -37,6 +38,38 @@ protected:
         ASSERT_TRUE(piece.isMatch);
         piece.Match();
         map().ClearBlocks();
+    }
+
+    // Pointer events, as a player's finger: press on the piece, move, let go.
+    engine::Vec2 Lift(BlockContainer& piece) {
+        engine::Vec2 at = scene.TouchPointOf(piece);
+        h.Down(at);
+        h.Step();
+        return at;
+    }
+    void MoveFinger(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
+        for (int i = 1; i <= steps; ++i) {
+            h.Move(engine::Vec2::Lerp(from, to, static_cast<float>(i) / steps));
+            h.Step();
+        }
+    }
+    void Release(engine::Vec2 at) {
+        h.Up(at);
+        h.Step();
+    }
+    // Lifts the piece, moves it until its anchor lies on cell (r, c) and lets go.
+    void DragToCell(BlockContainer& piece, int r, int c) {
+        engine::Vec2 from = Lift(piece);
+        engine::Vec2 to = scene.FingerForAnchorOn(piece, r, c);
+        MoveFinger(from, to);
+        Release(to);
+    }
+    // Lifts the piece, moves it until its centre lies on a world point and lets go.
+    void DragCentreTo(BlockContainer& piece, engine::Vec2 world) {
+        engine::Vec2 from = Lift(piece);
+        engine::Vec2 to = scene.WorldToScreen({world.x, world.y - piece.yOffset});
+        MoveFinger(from, to);
+        Release(to);
     }
 
     static std::vector<Location> Locations(const MainMap::CellList& cells) {

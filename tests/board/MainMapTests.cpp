@@ -27,6 +27,29 @@ TEST_F(MainMapTest, SquareListsFollowTheThreeByThreeSquares) {
     EXPECT_EQ(Locations(map().GetEntireRowList(8)), RowRun(8, 0, 1, 9));
 }
 
+TEST_F(MainMapTest, JigsawBoardHasTenByTenGaplessCellsAndWholeColumns) {
+    map().CreateJigsawMap(10);
+    h.Step();
+    EXPECT_EQ(map().maxRowCloumn, 10);
+    ASSERT_EQ(map().mapBlockList.size(), 10u);
+    EXPECT_TRUE(map().sudokuList.empty());
+    EXPECT_EQ(map().mapTransform->ChildCount(), 100u) << "the classic cells are gone";
+    BlockMap& c = cell(9, 9);
+    EXPECT_EQ(c.gameObject()->name(), "JigsawMap-9-9");
+    EXPECT_NEAR(c.transform().LocalPosition().x, 144.0f * 9, 1e-3);
+    EXPECT_NEAR(c.transform().LocalPosition().y, -144.0f * 9, 1e-3);
+    EXPECT_TRUE(FaceShown(9, 9));
+    EXPECT_EQ(c.mFaceImg->sprite, h.app().resources().GetSprite("blocksavebox_bg"));
+    EXPECT_EQ(Locations(map().GetEntireCloumnList(3)), ColumnRun(3, 0, 1, 10));
+    // A column with rows 0-8 taken but row 9 free is not complete.
+    for (int r = 0; r < 9; ++r) cell(r, 3).SetClearCount(1);
+    EXPECT_FALSE(map().IsCloumnOccupied(3));
+
+    map().CreateMapBg(10);
+    EXPECT_EQ(map().mapBgTransform->ChildCount(), 100u);
+    EXPECT_EQ(map().mapBgTransform->Child(12)->name(), "BlockMapBg-1-2");
+}
+
 TEST_F(MainMapTest, EmptyAndFilledCountsTreatShadowsAsFree) {
     for (int c = 0; c < 9; ++c) cell(2, c).SetClearCount(1);
     cell(5, 5).ShowMatchShadowImage(nullptr);

@@ -141,9 +141,10 @@ TEST(AudioDevice, OpensOrStaysSilentAndPlaysGeneratedClips) {
 
             // Sixteen long effects take every voice; one more takes the oldest one's place.
             for (int i = 0; i < engine::Audio::kEffectChannels; ++i) audio.PlayEffect("combo");
-            audio.PlayEffect("button_click");
+            EXPECT_FALSE(audio.IsEffectPlaying("place_block")) << "the oldest effect gives way";
+            audio.PlayEffect("get_prop");
             EXPECT_EQ(audio.PlayingEffects(), engine::Audio::kEffectChannels);
-            EXPECT_TRUE(audio.IsEffectPlaying("button_click"));
+            EXPECT_TRUE(audio.IsEffectPlaying("get_prop"));
 
             audio.PauseMusic();
             EXPECT_TRUE(Mix_PausedMusic());
@@ -167,6 +168,33 @@ TEST(AudioDevice, OpensOrStaysSilentAndPlaysGeneratedClips) {
     EXPECT_EQ(audioLines, 2u) << "one line for each player that was started";
     EXPECT_TRUE(game.log().Texts(engine::LogLevel::Warning).empty());
     EXPECT_TRUE(game.log().Texts(engine::LogLevel::Error).empty());
+}
+
+// Changing tracks fades the old one out without blocking the frame; the loop's Update
+// starts the new one once the fade is over, and notices when a track played once ends.
+TEST(AudioDevice, SwitchingTracksFadesOverAndAOneShotTrackEnds) {
+    GameHarness game;
+    engine::Audio audio(false, kSoundDir);
+    if (!audio.IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    audio.PlayMusic("music_calm");
+    audio.PlayMusic("button_click", false);
+    EXPECT_EQ(audio.RequestedMusic(), "button_click");
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+
+    // The mixer runs on real time: wait for the fade and the short track, with a cap.
+    const AudioCall ended{"music-end", "button_click"};
+    for (int waited = 0; waited < 10000 && audio.Calls().back() != ended; waited += 10) {
+        audio.Update();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(audio.Calls().back(), ended);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    // Asking again plays it again.
+    audio.PlayMusic("button_click", false);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 // The game plays these by name; each file must exist and be clean enough not to click.

@@ -10,7 +10,7 @@
 namespace {
 
 class ButtonTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::GameHarness harness;
     engine::GameObject* canvas = nullptr;
     engine::GameObject* panel = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "support/GameHarness.h"
@@ -21,13 +22,14 @@ constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color kBackground{0x1b / 255.0f, 0x1d / 255.0f, 0x24 / 255.0f, 1};
 
 bool Near(Color a, Color b, float tolerance = 0.04f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
 }
 
 // 720x1280 offscreen under the 1440x2560 reference: a canvas unit is half a pixel and
 // the canvas origin is pixel (360, 640).
 class ImageTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::GameHarness harness{[] {
         testing_support::HarnessOptions o;
         o.width = 720;
@@ -147,6 +149,46 @@ TEST_F(ImageTest, AlphaThresholdLetsPointersThroughClearPixels) {
     EXPECT_EQ(events.Raycast(left), nullptr);
     EXPECT_EQ(events.Raycast(right), image->gameObject());
     EXPECT_EQ(events.Raycast({360 + 150, 640}), nullptr);  // outside the rectangle
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own art, sliced and tinted as screens use it; saved for people to look at.
+TEST(ImageScreenshot, GameSpritesSlicedAndTinted) {
+    testing_support::GameHarness harness;  // 1080x1920
+    auto& res = harness.app().resources();
+    if (!res.HasSprite("ui_panel") || !res.HasSprite("btn_green")) GTEST_SKIP() << "the art was not drawn";
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+    auto add = [&](engine::GameObject* parent, const char* sprite, Vec2 pos, Vec2 size) {
+        auto* go = engine::GameObject::Create(sprite, parent);
+        go->transform().SetAnchoredPosition(pos);
+        go->transform().SetSizeDelta(size);
+        auto* image = go->AddComponent<engine::Image>();
+        EXPECT_TRUE(image->SetSprite(sprite));
+        return image;
+    };
+    auto* panel = add(canvas, "ui_panel", {0, 0}, {1200, 1400});
+    panel->type = engine::Image::Type::Sliced;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = add(panel->gameObject(),
+                           i == 0   ? "btn_green"
+                           : i == 1 ? "btn_blue"
+                                    : "btn_grey",
+                           {0, -150.0f - i * 220}, {700.0f - i * 150, 180});
+        button->type = engine::Image::Type::Sliced;
+    }
+    const char* blocks[] = {"block_red",   "block_orange", "block_yellow",
+                            "block_green", "block_blue",   "block_purple"};
+    for (int i = 0; i < 6; ++i) {
+        auto* block = add(panel->gameObject(), blocks[i], {-450.0f + i * 180, 300}, {160, 160});
+        block->transform().SetLocalRotation(i * 9.0f);
+    }
+    harness.Step();
+    EXPECT_TRUE(std::filesystem::exists(harness.Screenshot("image_game_sprites")));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Csv.h"
+#include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
 #include "support/GameHarness.h"
 
@@ -19,7 +18,8 @@ using engine::LogLevel;
 namespace {
 
 const std::string kChinese = "简体中文";
-const std::filesystem::path kShippedTerms = std::filesystem::path(NINEFOLD_TEST_RESOURCES) / "Localization/terms.csv";
+const std::filesystem::path kShippedTerms =
+    std::filesystem::path(NINEFOLD_TEST_RESOURCES) / "Localization/terms.csv";
 
 engine::AppConfig QuietHeadless() {
     engine::AppConfig c;
@@ -79,7 +79,8 @@ TEST_F(LocalizationTest, ReadsSpreadsheetQuoting) {
         {"quoted comma", header + "A,\"Hello, you\",x\n", "A", "Hello, you"},
         {"doubled quotes", header + "A,\"Say \"\"hi\"\"\",x\n", "A", "Say \"hi\""},
         {"line break inside quotes", header + "A,\"one\ntwo\",x\n", "A", "one\ntwo"},
-        {"CRLF rows and CRLF inside quotes", "Key,English,Other\r\nA,\"one\r\ntwo\",x\r\nB,b,y\r\n", "A", "one\ntwo"},
+        {"CRLF rows and CRLF inside quotes", "Key,English,Other\r\nA,\"one\r\ntwo\",x\r\nB,b,y\r\n", "A",
+         "one\ntwo"},
         {"CRLF last row", "Key,English,Other\r\nA,x,y\r\nB,Bee,y\r\n", "B", "Bee"},
         {"byte order mark", "\xEF\xBB\xBF" + header + "A,Hello,x\n", "A", "Hello"},
         {"no final line break", header + "A,Hello,x", "A", "Hello"},
@@ -102,11 +103,12 @@ TEST_F(LocalizationTest, ReadsSpreadsheetQuoting) {
 }
 
 TEST_F(LocalizationTest, EmptyCellsFallBackToEnglishThenToTheKey) {
-    ASSERT_TRUE(terms.LoadFromText("Key,Deutsch,English,Français\n"
-                                   "FULL,Ja,Yes,Oui\n"
-                                   "SHORT,Ja\n"
-                                   "GAP,Hallo,,\n"
-                                   "KEYONLY\n"));
+    ASSERT_TRUE(
+        terms.LoadFromText("Key,Deutsch,English,Français\n"
+                           "FULL,Ja,Yes,Oui\n"
+                           "SHORT,Ja\n"
+                           "GAP,Hallo,,\n"
+                           "KEYONLY\n"));
     ASSERT_TRUE(terms.SetLanguage("Français"));
     EXPECT_EQ(terms.Get("FULL"), "Oui");
     EXPECT_EQ(terms.Get("SHORT"), "SHORT");  // no English text either
@@ -119,12 +121,13 @@ TEST_F(LocalizationTest, EmptyCellsFallBackToEnglishThenToTheKey) {
 }
 
 TEST_F(LocalizationTest, BrokenQuotesKeepEveryOtherRow) {
-    EXPECT_FALSE(terms.LoadFromText("Key,English\n"
-                                    "BEFORE,fine\n"
-                                    "STRAY,\"quoted\" and more\n"
-                                    "QUOTES,\"\"\"a\"\"\"\n"
-                                    "BROKEN,\"never closed\n"
-                                    "AFTER,still read\n"));
+    EXPECT_FALSE(
+        terms.LoadFromText("Key,English\n"
+                           "BEFORE,fine\n"
+                           "STRAY,\"quoted\" and more\n"
+                           "QUOTES,\"\"\"a\"\"\"\n"
+                           "BROKEN,\"never closed\n"
+                           "AFTER,still read\n"));
     EXPECT_EQ(terms.Get("BEFORE"), "fine");
     EXPECT_EQ(terms.Get("STRAY"), "quoted and more");
     EXPECT_EQ(terms.Get("BROKEN"), "never closed");
@@ -147,13 +150,25 @@ TEST_F(LocalizationTest, BadTablesAreReportedAndNeverCrash) {
         {"empty", "", false, {}, "The terms table has no header row", "A"},
         {"only a BOM", "\xEF\xBB\xBF", false, {}, "The terms table has no header row", "A"},
         {"no language", "Key\nA\n", false, {}, "The terms table has no language column", "A"},
-        {"nameless column", "Key,,English\nA,x,Hi\n", false, {"English"},
-         "Terms table column 2 has no language name; it is ignored", "Hi"},
-        {"language twice", "Key,English,English\nA,Hi,Ho\n", false, {"English"},
-         "The terms table lists English twice; the second column is ignored", "Hi"},
+        {"nameless column",
+         "Key,,English\nA,x,Hi\n",
+         false,
+         {"English"},
+         "Terms table column 2 has no language name; it is ignored",
+         "Hi"},
+        {"language twice",
+         "Key,English,English\nA,Hi,Ho\n",
+         false,
+         {"English"},
+         "The terms table lists English twice; the second column is ignored",
+         "Hi"},
         {"lone quote", "\"", false, {}, "Terms table line 1: a quoted field is never closed", "A"},
-        {"binary", std::string("Key,English\n\0\xff\xfe,\"\0A,Hi", 22), false, {"English"},
-         "Terms table line 2: a quoted field is never closed", "A"},
+        {"binary",
+         std::string("Key,English\n\0\xff\xfe,\"\0A,Hi", 22),
+         false,
+         {"English"},
+         "Terms table line 2: a quoted field is never closed",
+         "A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,9 +187,10 @@ TEST_F(LocalizationTest, BadTablesAreReportedAndNeverCrash) {
 TEST_F(LocalizationTest, RowProblemsAreWarnedAndTheFirstRowWins) {
     EXPECT_TRUE(terms.LoadFromText("Key,English\nA,first\nA,second\n,orphan text\nB,b,extra\n"));
     EXPECT_EQ(terms.Get("A"), "first");
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Terms table line 3: duplicate term A; the first is kept",
-                                                    "Terms table line 4: a row without a key is ignored",
-                                                    "Terms table line 5: B has more texts than the table has languages"}));
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "Terms table line 3: duplicate term A; the first is kept",
+                              "Terms table line 4: a row without a key is ignored",
+                              "Terms table line 5: B has more texts than the table has languages"}));
 
     // One mistake repeated on every row does not flood the log.
     std::string csv = "Key,English\n";

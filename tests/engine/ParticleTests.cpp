@@ -117,6 +117,8 @@ TEST_F(Bursts, StopHidesAtOnceAndPlayOnEnableStartsWithTheObject) {
     EXPECT_EQ(Offsets().size(), 8u);
     effect->SetActive(false);  // switching off ends it too
     EXPECT_FALSE(burst->IsPlaying());
+    burst->Play();  // and a hidden effect does not start
+    EXPECT_FALSE(burst->IsPlaying());
 
     EXPECT_FALSE(burst->SetSprite("NoSuchSprite"));
     EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "ParticleBurst on Effect: no sprite named 'NoSuchSprite'"));

@@ -1,11 +1,9 @@
-#include "engine/PreferenceStore.h"
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "support/GameHarness.h"
 
@@ -45,11 +44,15 @@ public:
     ~RawDb() { sqlite3_close(db_); }
     RawDb(const RawDb&) = delete;
     RawDb& operator=(const RawDb&) = delete;
-    void Exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
+    void Exec(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
     std::string Text(const std::string& sql) {
         sqlite3_stmt* s = nullptr;
         std::string out;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
             out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
         return out;
@@ -224,8 +227,9 @@ TEST_F(PreferenceStoreFile, FailedSaveWritesNothingAndRetriesLater) {
 
     // Another connection makes one insert fail halfway through the transaction.
     RawDb other(file);
-    other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'blocked' "
-               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    other.Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'blocked' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     store->SetInt("old", 2);
     store->SetInt("a", 10);
     store->SetString("blocked", "x");
@@ -276,8 +280,9 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         const auto aside = folder.path() / ("prefs.sqlite3.corrupt-" + std::to_string(n));
         EXPECT_EQ(ReadBytes(aside), bytes) << "the player's file is kept as it was";
         ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
-        EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("moved to prefs.sqlite3.corrupt-" + std::to_string(n)),
-                  std::string::npos);
+        EXPECT_NE(
+            log.Texts(engine::LogLevel::Error)[0].find("moved to prefs.sqlite3.corrupt-" + std::to_string(n)),
+            std::string::npos);
 
         store->SetInt("after", n);
         ASSERT_TRUE(store->Save());
@@ -357,7 +362,8 @@ void ExpectOneSave(const PreferenceStore& store, int counter) {
     std::string piece = std::to_string(counter) + "|";
     std::string expected;
     for (int r = 0; r < 2500; ++r) expected += piece;
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(store.GetString("text." + std::to_string(k)) == expected) << "text." << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(store.GetString("text." + std::to_string(k)) == expected) << "text." << k;
     EXPECT_EQ(store.GetInt("odd", -1), counter % 2 ? counter : -1);
 }
 

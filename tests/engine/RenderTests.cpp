@@ -23,7 +23,8 @@ constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color kBackground{0x1b / 255.0f, 0x1d / 255.0f, 0x24 / 255.0f, 1};
 
 bool Near(Color a, Color b, float tolerance = 0.03f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
 }
 
 std::string Describe(Color c) {
@@ -34,7 +35,7 @@ std::string Describe(Color c) {
 // A 720x1280 offscreen screen under a 1440x2560 reference canvas: one canvas unit is
 // half a pixel and the canvas origin is the screen's centre, pixel (360, 640).
 class RenderTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     testing_support::GameHarness harness{MakeOptions()};
     engine::GameObject* canvas = nullptr;
 
@@ -50,7 +51,8 @@ protected:
     void SetUp() override {
         canvas = MakeCanvas("Canvas", 0);
         // The parameter sends quads through triangles, as accelerated renderers draw them.
-        if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(harness.app().renderer())) sdl->SetQuadsAsGeometry(GetParam());
+        if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(harness.app().renderer()))
+            sdl->SetQuadsAsGeometry(GetParam());
     }
 
     engine::GameObject* MakeCanvas(const std::string& name, int order) {
@@ -94,7 +96,8 @@ TEST_P(RenderTest, ImageCoversItsRectangleAndNothingElse) {
                   {{462, 540}, false}, {{410, 513}, false}, {{410, 567}, false}, {{100, 100}, false}};
     for (auto& p : probes) {
         Color c = At(*f, p.px);
-        EXPECT_TRUE(Near(c, p.inside ? kRed : kBackground)) << p.px.x << "," << p.px.y << " is " << Describe(c);
+        EXPECT_TRUE(Near(c, p.inside ? kRed : kBackground))
+            << p.px.x << "," << p.px.y << " is " << Describe(c);
     }
 }
 
@@ -317,7 +320,8 @@ TEST(RenderScreenshot, PanelTextsAndShapes) {
 
     auto block = RoundedPanel(96, 22, Color::Hex(0x4fc3f7));
     for (int i = 0; i < 4; ++i) {
-        auto* img = add(panel->gameObject(), {-420.0f + i * 280, -280}, {200, 200})->AddComponent<engine::Image>();
+        auto* img =
+            add(panel->gameObject(), {-420.0f + i * 280, -280}, {200, 200})->AddComponent<engine::Image>();
         img->sprite = block;
         img->transform().SetLocalRotation(i * 15.0f);
         img->color = Color::Lerp(Color::White(), Color::Hex(0xff8a65), i / 3.0f);

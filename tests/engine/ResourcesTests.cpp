@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempFolder folder;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::LogCapture> log;
@@ -39,7 +39,8 @@ protected:
     }
     void WritePng(const fs::path& relative, int w, int h) {
         fs::create_directories((folder.path() / relative).parent_path());
-        ASSERT_TRUE(engine::Texture2D::Create(w, h, engine::Color::White())->SavePng(folder.path() / relative));
+        ASSERT_TRUE(
+            engine::Texture2D::Create(w, h, engine::Color::White())->SavePng(folder.path() / relative));
     }
     engine::Resources& Boot() {
         log.reset();
@@ -61,7 +62,8 @@ protected:
 
 TEST_F(ResourcesTest, SpritesByExactNameAndByPart) {
     engine::Resources& res = Boot();
-    EXPECT_EQ(res.SpriteNames(), (std::vector<std::string>{"block_blue", "block_green", "btn_green", "icon_star"}));
+    EXPECT_EQ(res.SpriteNames(),
+              (std::vector<std::string>{"block_blue", "block_green", "btn_green", "icon_star"}));
 
     auto button = res.GetSprite("btn_green");
     ASSERT_TRUE(button);
@@ -96,7 +98,10 @@ struct MetaCase {
 
 TEST_F(ResourcesTest, SpriteMetadataGivesBordersAndPivots) {
     const MetaCase cases[] = {
-        {R"({"btn_green": {"border": [20, 10, 20, 12], "pivot": [0.5, 0], "author": "art"}})", {20, 10, 20, 12}, {0.5f, 0}, 0},
+        {R"({"btn_green": {"border": [20, 10, 20, 12], "pivot": [0.5, 0], "author": "art"}})",
+         {20, 10, 20, 12},
+         {0.5f, 0},
+         0},
         {R"({"btn_green": {"border": [20, 10, -1, 12]}})", {}, {0.5f, 0.5f}, 1},
         {R"({"btn_green": {"border": [20, 10, 20]}, "icon_star": 3})", {}, {0.5f, 0.5f}, 2},
         {R"({"btn_green": {"border": [60, 0, 60, 0]}})", {}, {0.5f, 0.5f}, 1},  // wider than the sprite
@@ -129,7 +134,8 @@ TEST_F(ResourcesTest, PackagedFilesStayInsideTheRoot) {
         EXPECT_FALSE(res.ReadFile(bad)) << bad;
         EXPECT_FALSE(res.FileExists(bad)) << bad;
         EXPECT_FALSE(res.LoadText(bad)) << bad;
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Refused to read outside the resources: " + std::string(bad)));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                                  "Refused to read outside the resources: " + std::string(bad)));
     }
 }
 
@@ -139,7 +145,8 @@ TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNoSprite) {
     EXPECT_EQ(res.GetSprite("broken"), nullptr);
     EXPECT_EQ(res.GetSprite("broken"), nullptr);
     EXPECT_EQ(log->Texts(engine::LogLevel::Error).size(), 1u) << "the failure is remembered, not retried";
-    EXPECT_EQ(Names(res.GetSprites("b")), (std::vector<std::string>{"block_blue", "block_green", "btn_green"}));
+    EXPECT_EQ(Names(res.GetSprites("b")),
+              (std::vector<std::string>{"block_blue", "block_green", "btn_green"}));
 }
 
 }  // namespace

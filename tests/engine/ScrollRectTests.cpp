@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -9,6 +10,8 @@
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
 #include "support/GameHarness.h"
 
 using namespace engine;
@@ -210,6 +213,38 @@ TEST_F(ScrollView, ElasticContentStretchesPastTheEndAndSpringsBack) {
     harness.Up(centre - Vec2{0, 320});
     harness.StepSeconds(1);
     EXPECT_NEAR(ContentY(), 0, 0.5f);
+}
+
+TEST_F(ScrollView, TheListDrawsOnlyInsideItsView) {
+    constexpr Color kRow = Color::Hex(0xff8a1e);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->GetComponent<Image>()->SetColor(i % 2 ? kRow : Color::Hex(0xffb347));
+        GameObject* label = GameObject::Create("Label", rows[i]);
+        label->transform().StretchToParent();
+        auto* text = label->AddComponent<Text>();
+        text->SetText("Level " + std::to_string(i + 1));
+        text->fontSize = 72;
+        text->bold = true;
+    }
+    view->GetComponent<Image>()->SetColor(Color::Hex(0x26324a));
+    scroll->SetContentPosition({0, 300});  // row 0 sits above the view, row 1 across its top edge
+    harness.Step();
+    auto shot = Texture2D::LoadPng(harness.Screenshot("scroll_list"));
+    ASSERT_NE(shot, nullptr);
+
+    auto near = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) < 0.05f && std::fabs(a.g - b.g) < 0.05f && std::fabs(a.b - b.b) < 0.05f;
+    };
+    auto pixel = [&](Vec2 canvasOffset) {
+        Vec2 p = centre + canvasOffset * kPixelsPerUnit;
+        return shot->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // Row i spans 510 - 200 i to 700 - 200 i above the view's centre; the view ends at 400.
+    EXPECT_TRUE(near(pixel({-250, 350}), kRow));                   // row 1, inside the view
+    EXPECT_TRUE(near(pixel({-250, 395}), kRow));                   // row 1, just inside the top edge
+    EXPECT_TRUE(near(pixel({-250, 205}), Color::Hex(0xffb347)));   // row 2
+    EXPECT_FALSE(near(pixel({-250, 410}), kRow));                  // row 1, clipped above the edge
+    EXPECT_FALSE(near(pixel({-250, 605}), Color::Hex(0xffb347)));  // row 0, clipped away
 }
 
 }  // namespace

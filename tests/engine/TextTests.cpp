@@ -38,7 +38,7 @@ Ink CountInk(const engine::Texture2D& f, Rect px) {
 }
 
 class TextDrawTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::GameHarness harness{[] {
         testing_support::HarnessOptions o;
         o.width = 720;
@@ -163,7 +163,8 @@ TEST(FontTest, LinesBreakAtSpacesBetweenCjkAndInsideLongWords) {
         std::erase(expected, '\n');
         std::erase(joined, ' ');
         EXPECT_EQ(joined, expected) << "no character lost or repeated";
-        EXPECT_EQ(layout.height, layout.fontHeight + static_cast<int>(layout.lines.size() - 1) * layout.lineHeight);
+        EXPECT_EQ(layout.height,
+                  layout.fontHeight + static_cast<int>(layout.lines.size() - 1) * layout.lineHeight);
     }
 }
 
@@ -187,7 +188,8 @@ TEST(TextTest, PreferredSizeFollowsTextAndWidth) {
 TEST(TextTest, BoundTermFollowsTheLanguageUntilUnbound) {
     testing_support::GameHarness harness;
     auto& loc = harness.app().localization();
-    ASSERT_TRUE(loc.LoadFromText("Key,English,简体中文\nTAPPED,Tapped {0} times,点了{0}次\nHELLO,Hello,你好\n"));
+    ASSERT_TRUE(
+        loc.LoadFromText("Key,English,简体中文\nTAPPED,Tapped {0} times,点了{0}次\nHELLO,Hello,你好\n"));
     ASSERT_TRUE(loc.SetLanguage("English"));
     auto* text = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
     text->SetTerm("TAPPED", {"3"});

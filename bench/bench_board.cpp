@@ -1,0 +1,95 @@
+// What a player feels on the board: one drag event over a half-full board, the
+// fit-anywhere test of the tray after a turn, and a drop that clears.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/TweenManager.h"
+#include "support/BoardScene.h"
+
+namespace {
+
+using testing_support::BoardScene;
+
+// 41 of 81 cells filled, no row, column or square complete, no run of five.
+const std::vector<std::string> kHalfFull = {"110011001", "011001100", "100110011", "001100110", "110011001",
+                                            "011001100", "100110011", "001100110", "110011001"};
+
+std::unique_ptr<engine::Application> MakeApp() {
+    engine::AppConfig config;
+    config.headless = true;
+    config.logToConsole = false;
+    config.resourceDir = NINEFOLD_TEST_RESOURCES;
+    config.seed = 7;
+    return std::make_unique<engine::Application>(config);
+}
+
+void BM_DragEvent(benchmark::State& state) {
+    auto app = MakeApp();
+    BoardScene scene = BoardScene::Build(*app);
+    scene.Fill(kHalfFull);
+    app->Step(1.0f / 60);
+    ninefold::BlockContainer* piece = scene.Spawn(14, 1);  // 11 / 01
+    piece->UpdateYOffset();
+    piece->ClickScale(true);
+    piece->DragMove({0, 0});
+    // Two places where it fits, so every event moves the shadow.
+    engine::Vec2 fingers[2] = {scene.FingerForAnchorOn(*piece, 0, 2), scene.FingerForAnchorOn(*piece, 4, 2)};
+    int i = 0;
+    for (auto _ : state) {
+        piece->DragMove(fingers[i ^= 1]);
+        piece->CheckInMoving();
+        piece->MatchingByFirstBlock(*scene.map);
+        scene.map->CheckFullFilled(*piece);
+        benchmark::DoNotOptimize(piece->isMatch);
+    }
+    if (!piece->isMatch) state.SkipWithError("the piece does not match");
+}
+BENCHMARK(BM_DragEvent);
+
+void BM_FitAnywhereThreePieces(benchmark::State& state) {
+    auto app = MakeApp();
+    BoardScene scene = BoardScene::Build(*app);
+    scene.Fill(kHalfFull);
+    // A plus, a line of five and a big corner: two fit nowhere, so their scans run to the end.
+    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(11, 0), scene.Spawn(5, 1), scene.Spawn(22, 2)};
+    for (auto _ : state) {
+        scene.map->CheckAllContainersCanMatch(tray);
+        benchmark::DoNotOptimize(tray[0]->canPlace);
+    }
+}
+BENCHMARK(BM_FitAnywhereThreePieces);
+
+void BM_DropClearingTwoRowsAndASquare(benchmark::State& state) {
+    auto app = MakeApp();
+    BoardScene scene = BoardScene::Build(*app);
+    // A vertical two at the top-left completes rows 0 and 1 and square 0.
+    const std::vector<std::string> board = {"011111111", "011111111", "111000000", "000000000", "000000000",
+                                            "000000000", "000000000", "000000000", "000000000"};
+    ninefold::BlockContainer* piece = scene.Spawn(6, 0);
+    piece->UpdateYOffset();
+    piece->ClickScale(true);
+    piece->DragMove({0, 0});
+    engine::Vec2 finger = scene.FingerForAnchorOn(*piece, 0, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Drop the last clear's animations, so that the tweens do not pile up.
+        app->tweens().KillAll();
+        app->tweens().Update(0, 0);
+        scene.Fill(board);
+        piece->DragMove(finger);
+        piece->MatchingByFirstBlock(*scene.map);
+        scene.map->CheckFullFilled(*piece);
+        state.ResumeTiming();
+        piece->Match();
+        scene.map->ClearBlocks();
+        benchmark::DoNotOptimize(scene.map->clearCount);
+    }
+    if (scene.map->GetClearCount() != 3) state.SkipWithError("the drop did not clear two rows and a square");
+}
+BENCHMARK(BM_DropClearingTwoRowsAndASquare);
+
+}  // namespace
