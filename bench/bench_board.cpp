@@ -32,12 +32,13 @@ void BM_DragEvent(benchmark::State& state) {
     BoardScene scene = BoardScene::Build(*app);
     scene.Fill(kHalfFull);
     app->Step(1.0f / 60);
-    ninefold::BlockContainer* piece = scene.Spawn(14, 1);  // 11 / 01
+    ninefold::BlockContainer* piece = scene.Spawn(15, 1);  // 11 / 10
     piece->UpdateYOffset();
     piece->ClickScale(true);
     piece->DragMove({0, 0});
-    // Two places where it fits, so every event moves the shadow.
-    engine::Vec2 fingers[2] = {scene.FingerForAnchorOn(*piece, 0, 2), scene.FingerForAnchorOn(*piece, 4, 2)};
+    // Two places low on the board where it fits, so every event moves the shadow and
+    // the cells' point test runs through most of the board.
+    engine::Vec2 fingers[2] = {scene.FingerForAnchorOn(*piece, 6, 1), scene.FingerForAnchorOn(*piece, 6, 5)};
     int i = 0;
     for (auto _ : state) {
         piece->DragMove(fingers[i ^= 1]);

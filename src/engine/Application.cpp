@@ -109,6 +109,7 @@ void Application::Shutdown() {
     scene_.reset();
     tweens_.reset();
     renderer_.reset();
+    screenshotRenderer_.reset();
     audio_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -174,10 +175,19 @@ void Application::Draw() {
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {
-    if (!renderer_) renderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height);
-    if (!renderer_) return false;
-    Draw();
-    return renderer_->SavePng(file);
+    Renderer* target = renderer_.get();
+    if (!target) {
+        // Headless runs draw nothing per frame; a screenshot gets a renderer of its own
+        // (kept for the next one) so later frames stay as cheap as before.
+        if (!screenshotRenderer_) screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height);
+        target = screenshotRenderer_.get();
+        if (!target) return false;
+        target->Resize(screen_.width, screen_.height);
+    }
+    FitCanvases();
+    drawList_.Build(*scene_, screen_);
+    target->Render(drawList_, screen_);
+    return target->SavePng(file);
 }
 
 void Application::PollPlatformEvents() {

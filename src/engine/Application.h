@@ -140,6 +140,7 @@ private:
     DrawList drawList_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> screenshotRenderer_;
     std::unique_ptr<Scene> scene_;  // last: destroyed first, while every service still lives
     bool quitRequested_ = false;
     bool paused_ = false;

@@ -305,11 +305,16 @@ ShowcaseDialog* BuildDialog(GameObject* overlay) {
     Image* panel = window->AddComponent<Image>();
     panel->SetSprite("ui_panel");
     panel->type = Image::Type::Sliced;
-    Text* heading = MakeText("Heading", window, {0, 230}, {960, 120}, 84, kInk);
+    // The body stacks its parts; the close button sits on the corner, outside the stack.
+    GameObject* body = Node("Body", window, {0, -10}, {1000, 640});
+    auto* stack = body->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 50;
+    stack->childAlignment = TextAnchor::MiddleCenter;
+    Text* heading = MakeText("Heading", body, {0, 0}, {960, 120}, 84, kInk);
     heading->SetTerm("PUBLIC_TEXT_HELLO");
     heading->bold = true;
-    MakeImage("Crown", window, "icon_crown", {0, 30}, {220, 220});
-    Button* ok = MakeButton("Ok", window, "btn_orange", {0, -240}, {460, 160});
+    MakeImage("Crown", body, "icon_crown", {0, 0}, {220, 220});
+    Button* ok = MakeButton("Ok", body, "btn_orange", {0, 0}, {460, 160});
     Text* okLabel = MakeText("Label", ok->gameObject(), {0, 6}, {420, 120}, 66, Color::White());
     okLabel->SetTerm("PUBLIC_TEXT_PLAY");
     okLabel->bold = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "board/BoardFixture.h"
@@ -78,6 +79,46 @@ TEST_F(MainMapTest, ShapesFitByTheirBlocksOnly) {
     EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
                                  "Can't match by this firstBlock, plz check code logic in "
                                  "Func(GetCanMatchListByContainerFirstBlock)"));
+}
+
+// The row-at-a-time scan gives what testing every cell of every placement gives.
+TEST_F(MainMapTest, FitScanAgreesWithTestingEveryCell) {
+    ninefold::DataBlockStyles styles;
+    std::mt19937 rng(11);
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::string> rows(9, std::string(9, '0'));
+        int density = 20 + 6 * round;
+        for (auto& row : rows)
+            for (auto& ch : row) ch = static_cast<int>(rng() % 100) < density ? '1' : '0';
+        scene.Fill(rows);
+        cell(static_cast<int>(rng() % 9), static_cast<int>(rng() % 9)).ShowMatchShadowImage(nullptr);
+        for (auto& style : styles.GetAllStyles()) {
+            ninefold::ShapeMatrixPtr shape = style.matrix;
+            for (int turn = 0; turn < 4; ++turn, shape = BlockContainer::MatrixTransfer(*shape)) {
+                int count = 0, firstRow = -1, firstColumn = -1;
+                for (int r = 0; r < 9; ++r)
+                    for (int c = 0; c < 9; ++c) {
+                        bool fits = true;
+                        for (int i = 0; i < shape->Rows(); ++i)
+                            for (int k = 0; k < shape->Columns(); ++k)
+                                if (shape->At(i, k) && (r + i >= 9 || c + k >= 9 ||
+                                                        cell(r + i, c + k).GetBlockState() == BlockState::filled))
+                                    fits = false;
+                        if (fits && count++ == 0) {
+                            firstRow = r;
+                            firstColumn = c;
+                        }
+                    }
+                int row = -1, column = -1;
+                ASSERT_EQ(map().FindFits(*shape, 81, &row, &column), count) << style.id << " turn " << turn;
+                if (count) {
+                    EXPECT_EQ(Location(row, column), Location(firstRow, firstColumn)) << style.id;
+                }
+                EXPECT_EQ(map().CheckContainerCanPlaceByMatrix(*shape), count > 0);
+                EXPECT_EQ(map().FindFits(*shape, 2), std::min(count, 2));
+            }
+        }
+    }
 }
 
 // The fit scan: grey when a piece fits nowhere, a hint when it fits in exactly one place.

@@ -81,6 +81,11 @@ TEST_F(Showcase, DialogOpensAndClosesThroughItsAnimator) {
     h.TapObject("Canvas/TapButton");
     EXPECT_EQ(TextAt("Canvas/Counter")->text(), "Tapped 0 times");
 
+    // The body's vertical stack puts the heading above the crown above the button.
+    auto y = [&](const char* path) { return h.ScreenPointOf(*h.Find(path)).y; };
+    EXPECT_GT(y("FloatCanvas/Dialog/Window/Body/Heading"), y("FloatCanvas/Dialog/Window/Body/Crown"));
+    EXPECT_GT(y("FloatCanvas/Dialog/Window/Body/Crown"), y("FloatCanvas/Dialog/Window/Body/Ok"));
+
     h.TapObject("FloatCanvas/Dialog/Window/Close");
     EXPECT_TRUE(animator->IsInState(0, "Close"));
     h.StepSeconds(0.5f);
