@@ -8,22 +8,15 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
+#include "support/GameHarness.h"
 #include "engine/TweenManager.h"
 
 using namespace engine;
 
 namespace {
 
-AppConfig Headless() {
-    AppConfig c;
-    c.headless = true;
-    c.logToConsole = false;
-    c.seed = 1;
-    return c;
-}
-
 void BM_TweenPhase(benchmark::State& state) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         GameObject* go = GameObject::Create("Block");
@@ -43,7 +36,7 @@ void BM_TweenPhase(benchmark::State& state) {
 BENCHMARK(BM_TweenPhase)->Arg(100)->Arg(1000);
 
 void BM_StartTween(benchmark::State& state) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* go = GameObject::Create("Piece");
     for (auto _ : state) {
         auto t = Tweens::LocalMove(go, {1, 2, 0}, 0.2f)->SetEase(Ease::OutBack)->OnComplete([] {});

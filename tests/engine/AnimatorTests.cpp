@@ -10,12 +10,6 @@ using namespace engine;
 
 namespace {
 
-testing_support::HarnessOptions MemoryOnly() {
-    testing_support::HarnessOptions o;
-    o.persistentStore = false;
-    return o;
-}
-
 class Animators : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,7 +22,7 @@ protected:
     }
     float ScaleX() const { return root->transform().LocalScale().x; }
 
-    testing_support::GameHarness harness{MemoryOnly()};
+    testing_support::GameHarness harness{testing_support::MemoryOnly()};
     GameObject* root = nullptr;
     GameObject* title = nullptr;
     GameObject* badge = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GameHarness.h"
+
 #include "engine/Application.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
@@ -7,14 +9,6 @@
 using namespace engine;
 
 namespace {
-
-AppConfig Headless() {
-    AppConfig c;
-    c.headless = true;
-    c.logToConsole = false;
-    c.seed = 1;
-    return c;
-}
 
 class Sequencer : public Component {
 public:
@@ -42,7 +36,7 @@ public:
 };
 
 TEST(Coroutines, StepSequenceReadsTopDown) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     auto* s = GameObject::Create("S")->AddComponent<Sequencer>();
     app.Step(1.0f / 60);  // Start
     s->StartCoroutine(s->Steps());
@@ -64,7 +58,7 @@ TEST(Coroutines, StepSequenceReadsTopDown) {
 }
 
 TEST(Coroutines, ScaledWaitsFollowTheTimeScale) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     auto* s = GameObject::Create("S")->AddComponent<Sequencer>();
     bool fired = false;
     app.scheduler().Delay(s, 1.0f, [&] { fired = true; });
@@ -76,7 +70,7 @@ TEST(Coroutines, ScaledWaitsFollowTheTimeScale) {
 }
 
 TEST(Coroutines, StopWhenOwnerIsDisabledOrDestroyed) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* go = GameObject::Create("S");
     auto* s = go->AddComponent<Sequencer>();
     int fired = 0;
@@ -100,7 +94,7 @@ TEST(Coroutines, StopWhenOwnerIsDisabledOrDestroyed) {
 }
 
 TEST(Coroutines, DisabledComponentCannotStartOne) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     auto* s = GameObject::Create("S")->AddComponent<Sequencer>();
     s->SetEnabled(false);
     auto h = s->StartCoroutine(s->Steps());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GameHarness.h"
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -7,14 +9,6 @@
 using namespace engine;
 
 namespace {
-
-AppConfig Headless() {
-    AppConfig c;
-    c.headless = true;
-    c.logToConsole = false;
-    c.seed = 1;
-    return c;
-}
 
 std::vector<std::string>* gEvents = nullptr;
 
@@ -47,7 +41,7 @@ protected:
         return out;
     }
     std::vector<std::string> events;
-    Application app{Headless()};
+    Application app{testing_support::HeadlessConfig()};
 };
 
 using V = std::vector<std::string>;
@@ -131,7 +125,7 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesTheObject) {
 }
 
 TEST(Hierarchy, SiblingOrderFindAndReparent) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* root = GameObject::Create("Root");
     GameObject* a = GameObject::Create("A", root);
     GameObject* b = GameObject::Create("B", root);
@@ -168,7 +162,7 @@ struct Marker : Component {};
 struct Other : Component {};
 
 TEST(Hierarchy, FindsComponentsByTypeHonouringActiveFlags) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* root = GameObject::Create("Root");
     GameObject* on = GameObject::Create("On", root);
     GameObject* off = GameObject::Create("Off", root);
@@ -198,7 +192,7 @@ protected:
 };
 
 TEST(Hierarchy, ObjectsCreatedAndDestroyedDuringUpdateAreSafe) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
     b->AddComponent<Marker>();

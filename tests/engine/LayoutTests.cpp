@@ -11,12 +11,6 @@ using namespace engine;
 
 namespace {
 
-testing_support::HarnessOptions MemoryOnly() {
-    testing_support::HarnessOptions o;
-    o.persistentStore = false;
-    return o;
-}
-
 // A child's rectangle corner measured from its parent's top left, y downwards: the
 // coordinates a layout designer reads.
 Vec2 TopLeftIn(const GameObject& child) {
@@ -42,7 +36,7 @@ protected:
         }
         return out;
     }
-    testing_support::GameHarness harness{MemoryOnly()};
+    testing_support::GameHarness harness{testing_support::MemoryOnly()};
 };
 
 struct GridCase {

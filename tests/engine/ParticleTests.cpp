@@ -10,12 +10,6 @@ using namespace engine;
 
 namespace {
 
-testing_support::HarnessOptions MemoryOnly() {
-    testing_support::HarnessOptions o;
-    o.persistentStore = false;
-    return o;
-}
-
 class Bursts : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,7 +35,7 @@ protected:
         return out;
     }
 
-    testing_support::GameHarness harness{MemoryOnly()};
+    testing_support::GameHarness harness{testing_support::MemoryOnly()};
     GameObject* effect = nullptr;
     ParticleBurst* burst = nullptr;
 };

@@ -18,12 +18,6 @@ using namespace engine;
 
 namespace {
 
-testing_support::HarnessOptions MemoryOnly() {
-    testing_support::HarnessOptions o;
-    o.persistentStore = false;
-    return o;
-}
-
 // On the harness's 1080 × 1920 screen the 1440 × 2560 canvas draws 0.75 pixels per unit.
 constexpr float kPixelsPerUnit = 0.75f;
 
@@ -86,7 +80,7 @@ protected:
     }
     float ContentY() const { return content->transform().AnchoredPosition().y; }
 
-    testing_support::GameHarness harness{MemoryOnly()};
+    testing_support::GameHarness harness{testing_support::MemoryOnly()};
     GameObject* view = nullptr;
     GameObject* content = nullptr;
     ScrollRect* scroll = nullptr;

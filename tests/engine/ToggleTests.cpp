@@ -11,12 +11,6 @@ using namespace engine;
 
 namespace {
 
-testing_support::HarnessOptions MemoryOnly() {
-    testing_support::HarnessOptions o;
-    o.persistentStore = false;
-    return o;
-}
-
 class Toggles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +34,7 @@ protected:
     }
     static bool MarkShown(const Toggle* t) { return t->graphic->enabled(); }
 
-    testing_support::GameHarness harness{MemoryOnly()};
+    testing_support::GameHarness harness{testing_support::MemoryOnly()};
     GameObject* canvas = nullptr;
     ToggleGroup* group = nullptr;
     std::vector<std::string> heard;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GameHarness.h"
+
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -9,16 +11,6 @@
 using namespace engine;
 
 namespace {
-
-AppConfig Headless(int w = 1080, int h = 1920) {
-    AppConfig c;
-    c.headless = true;
-    c.logToConsole = false;
-    c.width = w;
-    c.height = h;
-    c.seed = 1;
-    return c;
-}
 
 void ExpectNear(Vec2 a, Vec2 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -33,7 +25,7 @@ struct AnchorCase {
 
 // Parent: 400 x 200, pivot centre.
 TEST(TransformRect, AnchorsPivotsAndStretching) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     const AnchorCase cases[] = {
         // centred fixed size
         {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}, {0, 0}},
@@ -64,7 +56,7 @@ TEST(TransformRect, AnchorsPivotsAndStretching) {
 }
 
 TEST(TransformRect, WorldPositionRotationScaleAndCorners) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     GameObject* parent = GameObject::Create("P");
     parent->transform().SetLocalPosition({10, 0});
     parent->transform().SetLocalScale(2);
@@ -102,7 +94,7 @@ TEST(CanvasScaler, MatchBlendsWidthAndHeightLogarithmically) {
         {1536, 2048, 1, 0.8f},
     };
     for (const auto& c : cases) {
-        Application app(Headless(c.w, c.h));
+        Application app(testing_support::HeadlessConfig(c.w, c.h));
         GameObject* root = GameObject::Create("Canvas");
         auto* canvas = root->AddComponent<Canvas>();
         root->AddComponent<CanvasScaler>()->matchWidthOrHeight = c.match;
@@ -116,7 +108,7 @@ TEST(CanvasScaler, MatchBlendsWidthAndHeightLogarithmically) {
 }
 
 TEST(Camera, ScreenWorldAndCanvasConversionsAgree) {
-    Application app(Headless(1440, 2560));
+    Application app(testing_support::HeadlessConfig(1440, 2560));
     GameObject* root = GameObject::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
     root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 1;
@@ -136,7 +128,7 @@ TEST(Camera, ScreenWorldAndCanvasConversionsAgree) {
 }
 
 TEST(Physics2D, PointTestsFilterByLayerAndEnableFlag) {
-    Application app(Headless());
+    Application app(testing_support::HeadlessConfig());
     auto make = [&](const char* name, Vec2 at, int layer) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetLocalPosition(at);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GameHarness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -25,14 +27,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kTolerance = 1e-4f;
 
-AppConfig Headless() {
-    AppConfig c;
-    c.headless = true;
-    c.logToConsole = false;
-    c.seed = 1;
-    return c;
-}
-
 // A graphic that draws nothing: enough to tween its colour.
 class Swatch : public Graphic {
   public:
@@ -46,7 +40,7 @@ class TweenTest : public ::testing::Test {
     }
     TweenManager& tweens() { return app.tweens(); }
 
-    Application app{Headless()};
+    Application app{testing_support::HeadlessConfig()};
 };
 
 // ---- Eases ----

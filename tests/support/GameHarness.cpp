@@ -4,9 +4,33 @@
 #include <stdlib.h>
 
 #include "engine/Screen.h"
+#include "engine/Canvas.h"
 #include "engine/Scene.h"
 
 namespace testing_support {
+
+engine::AppConfig HeadlessConfig(int width, int height) {
+    engine::AppConfig c;
+    c.headless = true;
+    c.logToConsole = false;
+    c.width = width;
+    c.height = height;
+    c.seed = 1;
+    return c;
+}
+
+HarnessOptions MemoryOnly() {
+    HarnessOptions o;
+    o.persistentStore = false;
+    return o;
+}
+
+engine::GameObject* MakeCanvas(engine::Application& app, const char* name, int sortingOrder) {
+    engine::GameObject* go = app.scene().CreateObject(name);
+    go->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+    return go;
+}
 
 TempFolder::TempFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-test-XXXXXX").string();

@@ -23,6 +23,14 @@ struct HarnessOptions {
     std::filesystem::path dataDir;    // reuse this folder instead of a fresh one (relaunch)
 };
 
+// A headless application with a seeded random source and the log kept off the console:
+// for tests that build their own scene without the harness.
+engine::AppConfig HeadlessConfig(int width = 1080, int height = 1920);
+// Harness options with the preference store in memory.
+HarnessOptions MemoryOnly();
+// A root canvas scaled to the 1440x2560 reference screen by its height, as the game's are.
+engine::GameObject* MakeCanvas(engine::Application& app, const char* name = "Canvas", int sortingOrder = 0);
+
 class TempFolder {
 public:
     TempFolder();
