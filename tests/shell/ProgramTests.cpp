@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "shell/Program.h"
+
+using ninefold::ParseOptions;
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::string errorPart;  // for refused lines
+};
+
+TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
+    const Case cases[] = {
+        {{}, true, ""},
+        {{"--headless", "--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"}, true, ""},
+        {{"--screenshot", "a.png", "--frames", "30", "--data-dir", "/tmp/x", "--resources", "/tmp/r"}, true, ""},
+        {{"--date", "2027-02-29"}, false, "not a date"},
+        {{"--date"}, false, "needs a date"},
+        {{"--size", "1080x"}, false, "not a size"},
+        {{"--size", "10x10"}, false, "between 64 and 8192"},
+        {{"--seed", "-3"}, false, "not a number"},
+        {{"--frames", "0"}, false, "not a number of frames"},
+        {{"--dpi", "abc"}, false, "not a density"},
+        {{"--fullscreen"}, false, "unknown option '--fullscreen'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto options = ParseOptions(c.args, error);
+        EXPECT_EQ(options.has_value(), c.ok) << (c.args.empty() ? "(none)" : c.args[0]);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+        }
+    }
+
+    std::string error;
+    auto o = ParseOptions({"--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->date->DateString(), "2027-02-28");
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 2340);
+    EXPECT_EQ(o->dpi, 480);
+}
+
+TEST(ProgramOptions, DataFolderComesFromTheEnvironmentThenXdgThenHome) {
+    const char* saved[] = {std::getenv("NINEFOLD_DATA_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+    std::string keep[3];
+    for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
+
+    setenv("NINEFOLD_DATA_DIR", "/tmp/nf-data", 1);
+    EXPECT_EQ(ninefold::DefaultDataDir(), std::filesystem::path("/tmp/nf-data"));
+    unsetenv("NINEFOLD_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(ninefold::DefaultDataDir(), std::filesystem::path("/tmp/xdg/ninefold"));
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(ninefold::DefaultDataDir(), std::filesystem::path("/home/player/.local/share/ninefold"));
+
+    const char* names[] = {"NINEFOLD_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i])
+            setenv(names[i], keep[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}
+
+}  // namespace
