@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/TweenManager.h"
 #include "support/BoardScene.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -19,11 +20,8 @@ const std::vector<std::string> kHalfFull = {"110011001", "011001100", "100110011
                                             "011001100", "100110011", "001100110", "110011001"};
 
 std::unique_ptr<engine::Application> MakeApp() {
-    engine::AppConfig config;
-    config.headless = true;
-    config.logToConsole = false;
+    engine::AppConfig config = testing_support::HeadlessConfig();
     config.resourceDir = NINEFOLD_TEST_RESOURCES;
-    config.seed = 7;
     return std::make_unique<engine::Application>(config);
 }
 
@@ -56,7 +54,8 @@ void BM_FitAnywhereThreePieces(benchmark::State& state) {
     BoardScene scene = BoardScene::Build(*app);
     scene.Fill(kHalfFull);
     // A plus, a line of five and a big corner: two fit nowhere, so their scans run to the end.
-    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(11, 0), scene.Spawn(5, 1), scene.Spawn(22, 2)};
+    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(11, 0), scene.Spawn(5, 1),
+                                                            scene.Spawn(22, 2)};
     for (auto _ : state) {
         scene.map->CheckAllContainersCanMatch(tray);
         benchmark::DoNotOptimize(tray[0]->canPlace);

@@ -8,6 +8,8 @@ std::string BlockAnalytics::UsePropEventName(PropType prop) {
     return "PropUse_" + std::string(PropTypeName(prop));
 }
 
-void BlockAnalytics::LogUseProp(PropType prop) { app().log().Debug("[BlockAnalytics] " + UsePropEventName(prop)); }
+void BlockAnalytics::LogUseProp(PropType prop) {
+    app().log().Debug("[BlockAnalytics] " + UsePropEventName(prop));
+}
 
 }  // namespace ninefold

@@ -9,7 +9,7 @@
 namespace ninefold {
 
 class BlockAnalytics : public Singleton<BlockAnalytics> {
-public:
+  public:
     // "PropUse_" and the prop's name.
     void LogUseProp(PropType prop);
 

@@ -43,7 +43,9 @@ BlockMap* Block::MatchingMapBlock() const {
     return cell && cell->GetBlockState() != BlockState::filled ? cell : nullptr;
 }
 
-void Block::SetMatchingMapBlock(BlockMap* cell) { matchingMapBlock = cell; }
+void Block::SetMatchingMapBlock(BlockMap* cell) {
+    matchingMapBlock = cell;
+}
 
 void Block::MatchingByRay() {
     matchingMapBlock.Reset();
@@ -60,7 +62,8 @@ void Block::RedealLocation(Location l) {
 }
 
 void Block::Rename() {
-    gameObject()->SetName("Block-" + std::to_string(location.rowIndex) + "-" + std::to_string(location.cloumnIndex));
+    gameObject()->SetName("Block-" + std::to_string(location.rowIndex) + "-" +
+                          std::to_string(location.cloumnIndex));
 }
 
 void Block::ShowHighLight() {
@@ -80,8 +83,12 @@ void Block::SetColor(engine::Color color) {
     if (mFaceImg) mFaceImg->SetColor(color);
 }
 
-void Block::Rotate90() { transform().SetLocalRotation(transform().LocalRotation() + 90.0f); }
+void Block::Rotate90() {
+    transform().SetLocalRotation(transform().LocalRotation() + 90.0f);
+}
 
-void Block::ResetRotation() { transform().SetLocalRotation(originRotation); }
+void Block::ResetRotation() {
+    transform().SetLocalRotation(originRotation);
+}
 
 }  // namespace ninefold

@@ -16,7 +16,7 @@ namespace ninefold {
 class BlockMap;
 
 class Block : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> mFaceImg;
     engine::Ref<engine::Image> mHighLightImg;
     Location location;
@@ -42,7 +42,7 @@ public:
     void Rotate90();
     void ResetRotation();
 
-private:
+  private:
     void Rename();
 
     engine::Ref<BlockMap> matchingMapBlock;

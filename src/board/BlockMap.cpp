@@ -19,7 +19,9 @@ constexpr const char* kCollectItem = "CollectItem";
 void SetShown(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
-bool IsShown(const engine::Ref<engine::Image>& image) { return image && image->gameObject()->activeSelf(); }
+bool IsShown(const engine::Ref<engine::Image>& image) {
+    return image && image->gameObject()->activeSelf();
+}
 
 std::string CellName(const char* prefix, Location l) {
     return std::string(prefix) + std::to_string(l.rowIndex) + "-" + std::to_string(l.cloumnIndex);
@@ -66,7 +68,8 @@ void BlockMap::Init() {
     SetFaceVisible(false);
     HideHintImg();
     SetShown(mFailImg, false);
-    StopHighLight();
+    // Straight off, whatever the tag: a collect cell ignores StopHighLight.
+    SetShown(mHightLightImg, false);
     SetShown(imgBoarder, false);
     SetShown(imgFilled, false);
     if (imgObstacleParent) {
@@ -99,7 +102,8 @@ void BlockMap::InitInJigsaw(Location l) {
     location = l;
     gameObject()->SetLayer(kLayer);
     transform().SetSize({DataConfig::blockMapSize, DataConfig::blockMapSize});
-    transform().SetLocalPosition({DataConfig::blockMapSize * l.cloumnIndex, -DataConfig::blockMapSize * l.rowIndex, 0});
+    transform().SetLocalPosition(
+        {DataConfig::blockMapSize * l.cloumnIndex, -DataConfig::blockMapSize * l.rowIndex, 0});
     gameObject()->SetName(CellName("JigsawMap-", l));
 }
 
@@ -233,11 +237,17 @@ void BlockMap::HideHintImg() {
     SetShown(mHintImg, false);
 }
 
-bool BlockMap::IsHintShowing() const { return IsShown(mHintImg); }
+bool BlockMap::IsHintShowing() const {
+    return IsShown(mHintImg);
+}
 
-void BlockMap::SetBoarder(bool on) { SetShown(imgBoarder, on); }
+void BlockMap::SetBoarder(bool on) {
+    SetShown(imgBoarder, on);
+}
 
-void BlockMap::SetImgFill(bool on) { SetShown(imgFilled, on); }
+void BlockMap::SetImgFill(bool on) {
+    SetShown(imgFilled, on);
+}
 
 void BlockMap::AddObstacle() {
     // The cell template already carries a holder; a second one would hide the first.
@@ -257,12 +267,13 @@ void BlockMap::ShrinkClearAnim() {
     if (shrinkTween) shrinkTween->Kill();
     mHightLightImg->transform().SetLocalScale(1.0f);
     engine::Ref<BlockMap> self(this);
-    shrinkTween = engine::Tweens::Scale(mHightLightImg->gameObject(), 0.0f, kShrinkSeconds)->OnComplete([self] {
-        if (BlockMap* cell = self.Get()) {
-            cell->shrinkTween.reset();
-            cell->AnimReset();
-        }
-    });
+    shrinkTween =
+        engine::Tweens::Scale(mHightLightImg->gameObject(), 0.0f, kShrinkSeconds)->OnComplete([self] {
+            if (BlockMap* cell = self.Get()) {
+                cell->shrinkTween.reset();
+                cell->AnimReset();
+            }
+        });
 }
 
 void BlockMap::ObstacleClearAnim() {
@@ -315,7 +326,8 @@ void BlockMap::Reset() {
 
 int BlockMap::CompareTo(const BlockMap& other) const {
     if (other.location.rowIndex < location.rowIndex) return 1;
-    if (other.location.rowIndex == location.rowIndex && other.location.cloumnIndex < location.cloumnIndex) return 1;
+    if (other.location.rowIndex == location.rowIndex && other.location.cloumnIndex < location.cloumnIndex)
+        return 1;
     return -1;
 }
 

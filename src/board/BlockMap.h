@@ -25,7 +25,7 @@ namespace ninefold {
 class MainMap;
 
 class BlockMap : public engine::Component {
-public:
+  public:
     // Cells sit on this engine layer; piece squares find them by a point test against it.
     static constexpr int kLayer = 9;
     static constexpr float scaleFactor = 0.97f;
@@ -99,7 +99,7 @@ public:
     // The obstacle layers shown now, for tools and tests.
     int VisibleObstacleLayers() const;
 
-private:
+  private:
     void ShowObstacleLayers(int count);
     void SetFaceVisible(bool on);
 

@@ -96,7 +96,8 @@ void MainMap::CreateMapBg(int n) {
     for (int r = 0; r < n; ++r) {
         std::vector<engine::Ref<engine::GameObject>> row;
         for (int c = 0; c < n; ++c)
-            if (engine::GameObject* bg = BlockMap::CreatBg(parent, Location(r, c), nullptr)) row.emplace_back(bg);
+            if (engine::GameObject* bg = BlockMap::CreatBg(parent, Location(r, c), nullptr))
+                row.emplace_back(bg);
         mapBgGos.push_back(std::move(row));
     }
 }
@@ -241,7 +242,8 @@ MainMap::CellList MainMap::GetCanMatchListByMatrix(const BlockMap& first, const 
             if (!matrix.At(i, k)) continue;
             BlockMap* cell = GetBlockMap(r0 + i, c0 + k);
             if (!cell) {
-                engine::LogError("Can't match by this firstBlock, plz check code logic in Func(CheckCanMatchByMatrix)");
+                engine::LogError(
+                    "Can't match by this firstBlock, plz check code logic in Func(CheckCanMatchByMatrix)");
                 return {};
             }
             out.emplace_back(cell);
@@ -249,7 +251,8 @@ MainMap::CellList MainMap::GetCanMatchListByMatrix(const BlockMap& first, const 
     return out;
 }
 
-MainMap::CellList MainMap::GetCanMatchListByContainerFirstBlock(const BlockMap& first, const ShapeMatrix& matrix) const {
+MainMap::CellList MainMap::GetCanMatchListByContainerFirstBlock(const BlockMap& first,
+                                                                const ShapeMatrix& matrix) const {
     CellList out;
     int i0 = -1, j0 = -1;
     for (int i = 0; i < matrix.Rows() && i0 < 0; ++i)
@@ -267,7 +270,8 @@ MainMap::CellList MainMap::GetCanMatchListByContainerFirstBlock(const BlockMap& 
             BlockMap* cell = GetBlockMap(r0 + i - i0, c0 + j - j0);
             if (!cell) {
                 engine::LogError(
-                    "Can't match by this firstBlock, plz check code logic in Func(GetCanMatchListByContainerFirstBlock)");
+                    "Can't match by this firstBlock, plz check code logic in "
+                    "Func(GetCanMatchListByContainerFirstBlock)");
                 return {};
             }
             out.emplace_back(cell);
@@ -275,7 +279,9 @@ MainMap::CellList MainMap::GetCanMatchListByContainerFirstBlock(const BlockMap& 
     return out;
 }
 
-bool MainMap::CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const { return FindFits(matrix, 1) > 0; }
+bool MainMap::CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const {
+    return FindFits(matrix, 1) > 0;
+}
 
 int MainMap::FindFits(const ShapeMatrix& matrix, int limit, int* firstRow, int* firstColumn) const {
     const int n = maxRowCloumn;
@@ -295,7 +301,8 @@ int MainMap::FindFits(const ShapeMatrix& matrix, int limit, int* firstRow, int* 
         uint32_t blocked = 0;
         for (int i = 0; i <= lastRow; ++i) {
             const uint32_t filled = filledRows[r0 + i];
-            for (uint32_t bits = matrix.RowBits(i); bits; bits &= bits - 1) blocked |= filled >> std::countr_zero(bits);
+            for (uint32_t bits = matrix.RowBits(i); bits; bits &= bits - 1)
+                blocked |= filled >> std::countr_zero(bits);
         }
         for (uint32_t fits = inside & ~blocked; fits; fits &= fits - 1) {
             if (found == 0) {
@@ -496,8 +503,9 @@ void MainMap::DoClearBlocksStep(const CellList& blockList, bool withSquare) {
 int MainMap::CheckFullFilledGetClearCount() {
     canClearList.clear();
     auto noEmpty = [](const CellList& cells) {
-        return !cells.empty() && std::all_of(cells.begin(), cells.end(),
-                                             [](const engine::Ref<BlockMap>& c) { return c && c->clearCount != 0; });
+        return !cells.empty() && std::all_of(cells.begin(), cells.end(), [](const engine::Ref<BlockMap>& c) {
+            return c && c->clearCount != 0;
+        });
     };
     for (int r = 0; r < maxRowCloumn; ++r) {
         CellList row = GetEntireRowList(r);
@@ -524,7 +532,8 @@ bool MainMap::FindMakeClearBlock(BlockMap& cell, const ShapeMatrix& matrix, int 
     return true;
 }
 
-BlockMap* MainMap::FindPlaceBlockRandomly(const ShapeMatrix& matrix, const CellList& emptyBlocks, bool findClear) {
+BlockMap* MainMap::FindPlaceBlockRandomly(const ShapeMatrix& matrix, const CellList& emptyBlocks,
+                                          bool findClear) {
     int count = static_cast<int>(emptyBlocks.size());
     std::vector<bool> tried(count, false);
     int triedCount = 0;

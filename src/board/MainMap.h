@@ -27,7 +27,7 @@ class BlockContainer;
 class SaveBox;
 
 class MainMap : public engine::Component {
-public:
+  public:
     using CellList = std::vector<engine::Ref<BlockMap>>;
 
     static constexpr int kMaxSide = 16;
@@ -75,11 +75,13 @@ public:
     bool CheckCanMatchByMatrix(const BlockMap& cell, const ShapeMatrix& matrix) const;
     bool CheckCanMatchByMatrix(int row, int column, const ShapeMatrix& matrix) const;
     CellList GetCanMatchListByMatrix(const BlockMap& matrixFirstBlock, const ShapeMatrix& matrix) const;
-    CellList GetCanMatchListByContainerFirstBlock(const BlockMap& firstBlock, const ShapeMatrix& matrix) const;
+    CellList GetCanMatchListByContainerFirstBlock(const BlockMap& firstBlock,
+                                                  const ShapeMatrix& matrix) const;
     bool CheckContainerCanPlaceByMatrix(const ShapeMatrix& matrix) const;
     // The places where the shape fits, placed by its top-left element, counted in
     // row-major order up to limit; the first one is written to firstRow, firstColumn.
-    int FindFits(const ShapeMatrix& matrix, int limit, int* firstRow = nullptr, int* firstColumn = nullptr) const;
+    int FindFits(const ShapeMatrix& matrix, int limit, int* firstRow = nullptr,
+                 int* firstColumn = nullptr) const;
     void CheckContainerCanMatch(BlockContainer& piece);
     void CheckAllContainersCanMatch(const std::vector<engine::Ref<BlockContainer>>& pieces);
 
@@ -106,7 +108,7 @@ public:
     bool IsRowOccupied(int row) const;
     bool IsCloumnOccupied(int column) const;
 
-private:
+  private:
     void DestroyCells();
     void ResetMirror(int n);
     uint32_t FullMask() const { return maxRowCloumn >= 32 ? ~0u : (1u << maxRowCloumn) - 1; }

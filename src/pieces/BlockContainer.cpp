@@ -308,8 +308,8 @@ void BlockContainer::UpdateFirstBlock() {
             }
     }
     if (!found)
-        engine::LogError("firstBlock not found,and currentFirstBlock: [" + std::to_string(previous.rowIndex) + "," +
-                         std::to_string(previous.cloumnIndex) + "].");
+        engine::LogError("firstBlock not found,and currentFirstBlock: [" + std::to_string(previous.rowIndex) +
+                         "," + std::to_string(previous.cloumnIndex) + "].");
 }
 
 void BlockContainer::LocationTransfer() {
@@ -333,10 +333,11 @@ void BlockContainer::DoRotate90() {
     KillTween(turnBackTween);
     float to = transform().LocalRotation() - 90.0f;
     engine::Ref<BlockContainer> self(this);
-    rotateTweener = engine::Tweens::LocalRotate(gameObject(), to, kTurnSeconds, engine::RotateMode::FastBeyond360)
-                        ->OnComplete([self] {
-                            if (BlockContainer* piece = self.Get()) piece->rotateTweener.reset();
-                        });
+    rotateTweener =
+        engine::Tweens::LocalRotate(gameObject(), to, kTurnSeconds, engine::RotateMode::FastBeyond360)
+            ->OnComplete([self] {
+                if (BlockContainer* piece = self.Get()) piece->rotateTweener.reset();
+            });
 }
 
 void BlockContainer::ResetRotation(bool force) {
@@ -369,7 +370,8 @@ bool BlockContainer::CheckShapeChanged() const {
 // Save box
 
 void BlockContainer::CheckCanPlaceInExtraArea() {
-    engine::BoxCollider2D* hit = app().physics().OverlapPoint(transform().Position().xy(), 1 << SaveBox::kLayer);
+    engine::BoxCollider2D* hit =
+        app().physics().OverlapPoint(transform().Position().xy(), 1 << SaveBox::kLayer);
     if (hit && hit->gameObject()->CompareTag(kSaveBoxTag)) {
         if (auto* box = hit->gameObject()->GetComponent<SaveBox>()) {
             extraArea = box;

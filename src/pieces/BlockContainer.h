@@ -28,7 +28,7 @@ class MainMap;
 class SaveBox;
 
 class BlockContainer : public engine::Component {
-public:
+  public:
     // A touch that moves further than this many pixels along x or y is a drag.
     static constexpr float kMoveThreshold = 35.0f;
     static constexpr float kLiftedScaleLarger = 2.52f;
@@ -134,7 +134,7 @@ public:
     // The object that holds the squares (the piece's first child).
     engine::GameObject* BlocksRoot() const;
 
-private:
+  private:
     void KillTween(engine::TweenPtr& tween);
 
     engine::TweenPtr spawnTween;

@@ -9,7 +9,7 @@
 namespace ninefold {
 
 class DataBlockStyles {
-public:
+  public:
     static constexpr int kStyleCount = 43;
 
     DataBlockStyles() { InitBlockStyles(); }
@@ -28,7 +28,7 @@ public:
 
     std::vector<BlockStyle> allBlockStyles;
 
-private:
+  private:
     std::vector<BlockStyle> StylesOf(ContainerLevel level) const;
 };
 

@@ -15,11 +15,16 @@ enum class PropType : int {
 // The name used in event names: "rotate", "refresh", "saveBox".
 constexpr std::string_view PropTypeName(PropType type) {
     switch (type) {
-        case PropType::undefine: return "undefine";
-        case PropType::rotate: return "rotate";
-        case PropType::refresh: return "refresh";
-        case PropType::saveBox: return "saveBox";
-        case PropType::coin: return "coin";
+        case PropType::undefine:
+            return "undefine";
+        case PropType::rotate:
+            return "rotate";
+        case PropType::refresh:
+            return "refresh";
+        case PropType::saveBox:
+            return "saveBox";
+        case PropType::coin:
+            return "coin";
     }
     return "undefine";
 }

@@ -16,7 +16,7 @@ class GameObject;
 namespace ninefold {
 
 class SaveBox : public engine::Component {
-public:
+  public:
     static constexpr const char* kTag = "SaveBox";
     // The box's touch area has an engine layer of its own, so that a dragged piece
     // tests it without testing every board cell as well.

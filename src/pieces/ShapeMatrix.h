@@ -12,7 +12,7 @@
 namespace ninefold {
 
 class ShapeMatrix {
-public:
+  public:
     static constexpr int kMaxSide = 5;
 
     ShapeMatrix() = default;
@@ -27,7 +27,8 @@ public:
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
     int At(int row, int column) const {
-        return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? (rowBits_[row] >> column) & 1 : 0;
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_ ? (rowBits_[row] >> column) & 1
+                                                                           : 0;
     }
     void Set(int row, int column, bool on);
     // The bits of one row, column 0 in bit 0.
@@ -40,7 +41,7 @@ public:
 
     bool operator==(const ShapeMatrix& o) const;
 
-private:
+  private:
     ShapeMatrix(int rows, int columns) : rows_(rows), columns_(columns) {}
 
     int rows_ = 0;

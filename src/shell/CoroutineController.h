@@ -10,7 +10,7 @@
 namespace ninefold {
 
 class CoroutineController {
-public:
+  public:
     // Waits one frame, then calls the callback.
     static engine::Coroutine DoWaitToDo(std::function<void()> callback);
     // Waits time seconds of scaled game time, then calls the callback.

@@ -4,8 +4,12 @@
 
 namespace ninefold {
 
-void DestroyByDelay::Start() { DestroyGameObject(destroyDelay); }
+void DestroyByDelay::Start() {
+    DestroyGameObject(destroyDelay);
+}
 
-void DestroyByDelay::DestroyGameObject(float time) { engine::GameObject::Destroy(gameObject(), time); }
+void DestroyByDelay::DestroyGameObject(float time) {
+    engine::GameObject::Destroy(gameObject(), time);
+}
 
 }  // namespace ninefold

@@ -6,13 +6,13 @@
 namespace ninefold {
 
 class DestroyByDelay : public engine::Component {
-public:
+  public:
     float destroyDelay = 1.0f;
 
     // Asks the engine to destroy the object after time seconds of scaled time.
     void DestroyGameObject(float time);
 
-protected:
+  protected:
     void Start() override;
 };
 

@@ -4,7 +4,9 @@
 
 namespace ninefold {
 
-void GameObjectPool::Init() { cache.clear(); }
+void GameObjectPool::Init() {
+    cache.clear();
+}
 
 bool GameObjectPool::IsFree(const engine::GameObject& go) const {
     if (go.IsDestroying()) return false;

@@ -14,7 +14,7 @@
 namespace ninefold {
 
 class GameObjectPool : public Singleton<GameObjectPool> {
-public:
+  public:
     // Forgets every key; objects already under the pool stay where they are.
     void Init();
     // A free object of the key, activated; else a new copy of the template, recorded
@@ -37,7 +37,7 @@ public:
     // Every live object recorded under the key, free or in use.
     std::vector<engine::GameObject*> ObjectsOf(const std::string& key) const;
 
-private:
+  private:
     bool IsFree(const engine::GameObject& go) const;
 
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> cache;

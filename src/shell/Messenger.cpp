@@ -27,13 +27,14 @@ Messenger::Table* Messenger::CurrentTable() {
     return &table;
 }
 
-Messenger::Entry& Messenger::OnListenerAdding(Table& table, const std::string& name, const std::type_info& type,
-                                              const std::string& typeName) {
+Messenger::Entry& Messenger::OnListenerAdding(Table& table, const std::string& name,
+                                              const std::type_info& type, const std::string& typeName) {
     auto [it, added] = table.eventTable.try_emplace(name);
     Entry& entry = it->second;
     if (entry.list && entry.type != std::type_index(type)) {
         std::string text = fmt::format(
-            "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
+            "Attempting to add listener with inconsistent signature for event type {0}. Current listeners "
+            "have type "
             "{1} and listener being added has type {2}",
             name, entry.typeName, typeName);
         throw ListenerException(text);
@@ -48,8 +49,8 @@ Messenger::Entry& Messenger::OnListenerAdding(Table& table, const std::string& n
 void Messenger::OnBroadcasting(const std::string&) {}
 
 Messenger::BroadcastException Messenger::CreateBroadcastSignatureException(const std::string& name) {
-    return BroadcastException(
-        fmt::format("Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.", name));
+    return BroadcastException(fmt::format(
+        "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.", name));
 }
 
 void Messenger::Cleanup() {

@@ -33,13 +33,13 @@ namespace ninefold {
 class MessengerHelper;
 
 class Messenger {
-public:
+  public:
     class ListenerException : public std::runtime_error {
-    public:
+      public:
         using std::runtime_error::runtime_error;
     };
     class BroadcastException : public std::runtime_error {
-    public:
+      public:
         using std::runtime_error::runtime_error;
     };
 
@@ -82,7 +82,7 @@ public:
     // Names with at least one listener, for tools and tests.
     static size_t NameCount();
 
-private:
+  private:
     template <class T>
     struct BusArgOf {
         using type = T;

@@ -5,8 +5,12 @@
 
 namespace ninefold {
 
-void MessengerHelper::Awake() { gameObject()->DontDestroyOnLoad(); }
+void MessengerHelper::Awake() {
+    gameObject()->DontDestroyOnLoad();
+}
 
-void MessengerHelper::OnDisable() { Messenger::Cleanup(app()); }
+void MessengerHelper::OnDisable() {
+    Messenger::Cleanup(app());
+}
 
 }  // namespace ninefold

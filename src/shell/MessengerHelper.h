@@ -6,7 +6,7 @@
 namespace ninefold {
 
 class MessengerHelper : public engine::Component {
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 };

@@ -21,19 +21,21 @@ namespace ninefold {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // The instance of T in the running Application; nullptr once one was destroyed,
     // or when no Application runs.
     static T* Instance() {
         engine::Application* app = engine::Application::CurrentOrNull();
         if (!app) {
-            engine::LogError("[Singleton] No application is running; " + TypeNameOf<T>() + " has no instance.");
+            engine::LogError("[Singleton] No application is running; " + TypeNameOf<T>() +
+                             " has no instance.");
             return nullptr;
         }
         State& state = app->Storage<State>();
         if (state.applicationIsQuitting) {
-            app->log().Warning("[Singleton] Instance '" + TypeNameOf<T>() +
-                               "' already destroyed on application quit. Won't create again - returning null.");
+            app->log().Warning(
+                "[Singleton] Instance '" + TypeNameOf<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard lock(state.lock);
@@ -51,8 +53,9 @@ public:
                 engine::GameObject* go = scene.CreateObject("(singleton) " + TypeNameOf<T>());
                 state.instance = go->AddComponent<T>();
                 go->DontDestroyOnLoad();
-                app->log().Info("[Singleton] An instance of " + TypeNameOf<T>() + " is needed in the scene, so '" +
-                                go->name() + "' was created with DontDestroyOnLoad.");
+                app->log().Info("[Singleton] An instance of " + TypeNameOf<T>() +
+                                " is needed in the scene, so '" + go->name() +
+                                "' was created with DontDestroyOnLoad.");
             } else {
                 app->log().Info("[Singleton] Using instance already created: " +
                                 state.instance->gameObject()->name());
@@ -67,16 +70,17 @@ public:
         return app && app->HasStorage<State>() && app->Storage<State>().applicationIsQuitting;
     }
 
-protected:
+  protected:
     Singleton() = default;
 
     // Overrides must call this: it is what keeps a destroyed manager from coming back.
     void OnDestroy() override { app().template Storage<State>().applicationIsQuitting = true; }
 
-private:
+  private:
     struct State {
         engine::Ref<T> instance;
-        std::mutex lock;
+        // Recursive: a manager created here may reach its own Instance from Awake.
+        std::recursive_mutex lock;
         bool applicationIsQuitting = false;
     };
 };

@@ -8,7 +8,7 @@
 namespace ninefold {
 
 class TransformHelper {
-public:
+  public:
     static engine::GameObject* FindChild(const engine::GameObject* root, std::string_view name);
 
     // The component of type T on the object found; nullptr when either is missing.

@@ -10,7 +10,7 @@
 namespace ninefold {
 
 class UISpritePool : public Singleton<UISpritePool> {
-public:
+  public:
     using SpritePtr = std::shared_ptr<engine::Sprite>;
 
     // Loads every sprite into a fresh list, in load order.
@@ -22,7 +22,7 @@ public:
     std::vector<SpritePtr> GetSprites(std::string_view part);
     const std::vector<SpritePtr>& GetAllSprites();
 
-private:
+  private:
     void EnsureLoaded();
 
     std::vector<SpritePtr> allSpritesList;

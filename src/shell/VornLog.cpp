@@ -48,15 +48,21 @@ std::string VornLog::Format(std::string_view tag, std::string_view text) {
     return out;
 }
 
-bool VornLog::IsAllow(int bits) { return (FlagRef() & bits) == bits; }
+bool VornLog::IsAllow(int bits) {
+    return (FlagRef() & bits) == bits;
+}
 
-int VornLog::Flag() { return FlagRef(); }
+int VornLog::Flag() {
+    return FlagRef();
+}
 
 void VornLog::SetLogType(int mask) {
     FlagRef() = mask;
-    if (engine::Application* app = engine::Application::CurrentOrNull()) app->log().SetEnabled(mask != Enable_None);
+    if (engine::Application* app = engine::Application::CurrentOrNull())
+        app->log().SetEnabled(mask != Enable_None);
     auto line = [](std::string_view name, int bit) {
-        engine::LogWrite(engine::LogLevel::Info, std::string("IsAllow ") + std::string(name) + (IsAllow(bit) ? "True" : "False"));
+        engine::LogWrite(engine::LogLevel::Info,
+                         std::string("IsAllow ") + std::string(name) + (IsAllow(bit) ? "True" : "False"));
     };
     line("Enable_Debug", Enable_Debug);
     line("Enable_Info", Enable_Info);

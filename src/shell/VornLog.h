@@ -7,7 +7,7 @@
 namespace Vorn {
 
 class VornLog {
-public:
+  public:
     static constexpr std::string_view TAG = "[Vorn]";
     static constexpr std::string_view TAG_INTEGRATION = "[Vorn.Integration]";
 

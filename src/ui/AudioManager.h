@@ -8,7 +8,7 @@
 namespace ninefold {
 
 class AudioManager : public Singleton<AudioManager> {
-public:
+  public:
     std::string mPlaceBlock = "place_block";
     std::string mBackBlock = "back_block";
     std::string mRotate = "rotate";
@@ -20,7 +20,7 @@ public:
     // A piece turned.
     void PlayInRotation();
 
-private:
+  private:
     // The engine's effects player keeps the player's sound switch.
     void PlayOnce(const std::string& clip);
 };

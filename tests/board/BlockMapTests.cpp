@@ -1,9 +1,8 @@
-#include "board/BlockMap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "board/BlockMap.h"
 #include "board/BoardFixture.h"
 #include "engine/TweenManager.h"
 
@@ -19,8 +18,9 @@ TEST_F(BlockMapTest, ClearCountsShowObstacleLayers) {
         int layers;
     };
     // There are two layer images: a bigger count shows both.
-    for (Case k : {Case{0, BlockState::unfilled, 0}, Case{1, BlockState::filled, 0}, Case{2, BlockState::filled, 1},
-                   Case{3, BlockState::filled, 2}, Case{5, BlockState::filled, 2}}) {
+    for (Case k :
+         {Case{0, BlockState::unfilled, 0}, Case{1, BlockState::filled, 0}, Case{2, BlockState::filled, 1},
+          Case{3, BlockState::filled, 2}, Case{5, BlockState::filled, 2}}) {
         BlockMap& c = cell(4, 4);
         c.Init();
         c.SetClearCount(k.count);

@@ -17,7 +17,7 @@ using ninefold::Location;
 using ninefold::MainMap;
 
 class BoardFixture : public ::testing::Test {
-protected:
+  protected:
     BoardFixture() : scene(testing_support::BoardScene::Build(h.app())) { h.Step(); }
 
     MainMap& map() { return *scene.map; }
@@ -106,5 +106,7 @@ inline std::vector<Location> ColumnRun(int c, int r0, int dr, int n) {
 }  // namespace board_tests
 
 namespace ninefold {
-inline void PrintTo(const Location& l, std::ostream* os) { *os << "(" << l.rowIndex << "," << l.cloumnIndex << ")"; }
+inline void PrintTo(const Location& l, std::ostream* os) {
+    *os << "(" << l.rowIndex << "," << l.cloumnIndex << ")";
+}
 }  // namespace ninefold

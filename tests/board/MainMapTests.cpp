@@ -1,5 +1,3 @@
-#include "board/MainMap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "board/BoardFixture.h"
+#include "board/MainMap.h"
 #include "pieces/DataBlockStyles.h"
 
 namespace board_tests {
@@ -18,8 +17,9 @@ using ninefold::ShapeMatrix;
 TEST_F(MainMapTest, SquareListsFollowTheThreeByThreeSquares) {
     ASSERT_EQ(map().sudokuList.size(), 9u);
     for (auto& square : map().sudokuList) EXPECT_EQ(square.size(), 9u);
-    EXPECT_EQ(Locations(map().sudokuList[0]),
-              (std::vector<Location>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(
+        Locations(map().sudokuList[0]),
+        (std::vector<Location>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
     EXPECT_EQ(map().sudokuList[5].front()->location, Location(3, 6));
     for (int k = 0; k < 9; ++k)
         for (auto& c : map().sudokuList[k])
@@ -65,7 +65,8 @@ TEST_F(MainMapTest, ShapesFitByTheirBlocksOnly) {
     ninefold::DataBlockStyles styles;
     const ShapeMatrix& corner = *styles.FindStyle(13)->matrix;  // 01 / 11
     cell(7, 7).SetClearCount(1);
-    EXPECT_TRUE(map().CheckCanMatchByMatrix(cell(7, 7), corner)) << "the empty top-left element is not tested";
+    EXPECT_TRUE(map().CheckCanMatchByMatrix(cell(7, 7), corner))
+        << "the empty top-left element is not tested";
     EXPECT_FALSE(map().CheckCanMatchByMatrix(cell(7, 8), corner)) << "a block would leave the board";
     cell(8, 8).SetClearCount(1);
     EXPECT_FALSE(map().CheckCanMatchByMatrix(cell(7, 7), corner));
@@ -101,8 +102,9 @@ TEST_F(MainMapTest, FitScanAgreesWithTestingEveryCell) {
                         bool fits = true;
                         for (int i = 0; i < shape->Rows(); ++i)
                             for (int k = 0; k < shape->Columns(); ++k)
-                                if (shape->At(i, k) && (r + i >= 9 || c + k >= 9 ||
-                                                        cell(r + i, c + k).GetBlockState() == BlockState::filled))
+                                if (shape->At(i, k) &&
+                                    (r + i >= 9 || c + k >= 9 ||
+                                     cell(r + i, c + k).GetBlockState() == BlockState::filled))
                                     fits = false;
                         if (fits && count++ == 0) {
                             firstRow = r;
@@ -168,6 +170,10 @@ struct PreviewCase {
     float clearCount;
     bool sudokuClear;
 };
+
+void PrintTo(const PreviewCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 std::vector<std::string> Board(std::initializer_list<std::pair<int, const char*>> rows) {
     std::vector<std::string> out(9, "000000000");
@@ -241,7 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                     2.0f,
                     true},
         // A vertical 2 in the last column completes the bottom row from its far end.
-        PreviewCase{"RowFromItsFarEnd", Board({{8, "111111110"}}), 6, {7, 8}, {RowRun(8, 8, -1, 9), {}}, 1.0f, false}),
+        PreviewCase{"RowFromItsFarEnd",
+                    Board({{8, "111111110"}}),
+                    6,
+                    {7, 8},
+                    {RowRun(8, 8, -1, 9), {}},
+                    1.0f,
+                    false}),
     [](const ::testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainMapTest, RowCellsClearOneAfterAnotherFromTheDrop) {
@@ -249,7 +261,8 @@ TEST_F(MainMapTest, RowCellsClearOneAfterAnotherFromTheDrop) {
     BlockContainer* dot = scene.Spawn(1, 0);
     Hover(*dot, 4, 3);
     Drop(*dot);
-    for (int c = 0; c < 9; ++c) EXPECT_EQ(cell(4, c).GetBlockState(), BlockState::unfilled) << "final at once";
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(cell(4, c).GetBlockState(), BlockState::unfilled) << "final at once";
     // Both halves spread outwards from column 3 at 0.08 s per cell.
     h.Step();
     EXPECT_FALSE(FaceShown(4, 3));
@@ -269,6 +282,21 @@ TEST_F(MainMapTest, RowCellsClearOneAfterAnotherFromTheDrop) {
     h.StepSeconds(0.25f);
     EXPECT_FALSE(FaceShown(4, 8));
     EXPECT_FALSE(map().sequence) << "the finished clear is forgotten";
+}
+
+TEST_F(MainMapTest, TheEndOfAClearLeavesTheNextPreviewLit) {
+    scene.Fill(Board({{4, "111011111"}, {7, "011111111"}}));
+    BlockContainer* dot = scene.Spawn(1, 0);
+    Hover(*dot, 4, 3);
+    Drop(*dot);
+    // The next piece is dragged while the row is still clearing and previews row 7.
+    h.StepSeconds(0.2f);
+    BlockContainer* next = scene.Spawn(1, 1);
+    Hover(*next, 7, 0);
+    EXPECT_TRUE(HighLit(7, 5));
+    h.StepSeconds(1.0f);
+    EXPECT_FALSE(map().sequence);
+    for (int c = 1; c < 9; ++c) EXPECT_TRUE(HighLit(7, c)) << c;
 }
 
 TEST_F(MainMapTest, ACompleteSquareClearsEveryGroupAtOnce) {

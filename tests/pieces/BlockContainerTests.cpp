@@ -1,19 +1,18 @@
-#include "pieces/BlockContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "board/BoardFixture.h"
 #include "engine/Audio.h"
+#include "engine/Resources.h"
+#include "pieces/BlockContainer.h"
+#include "pieces/DataBlockStyles.h"
 #include "pieces/SaveBox.h"
 
 namespace board_tests {
 namespace {
 
 using BlockContainerTest = BoardFixture;
-
-std::vector<std::string> Board9(std::vector<std::string> rows) { return rows; }
 
 std::vector<Location> SquareLocations(const BlockContainer& piece) {
     std::vector<Location> out;
@@ -37,6 +36,17 @@ TEST_F(BlockContainerTest, SquaresAreCentredOnThePieceInRowMajorOrder) {
     EXPECT_EQ(pair->triggerArea->transform().Size(), scene.slots[1]->transform().Size());
 }
 
+TEST_F(BlockContainerTest, EverySpriteOfTheBoardAndThePiecesIsDrawn) {
+    if (h.app().resources().SpriteNames().empty()) GTEST_SKIP() << "the art was not drawn";
+    std::vector<std::string> names{
+        "block_base_x144",    "blocksavebox_bg",   "board_bg",       "board_cell_empty",
+        "board_square_light", "board_square_dark", "cell_highlight", "cell_hint",
+        "obstacle_layer_1",   "obstacle_layer_2",  "obstacle_break", "tray_slot",
+        "savebox_bg",         "savebox_hint",      "icon_rotate",    "block_grey"};
+    for (int id = 1; id <= 43; ++id) names.emplace_back(ninefold::DataBlockStyles::FaceSpriteName(id));
+    for (auto& name : names) EXPECT_TRUE(h.app().resources().HasSprite(name)) << name;
+}
+
 TEST_F(BlockContainerTest, TapOrDragIsDecidedAtThirtyFivePixels) {
     BlockContainer* piece = scene.Spawn(3, 0);
     struct Case {
@@ -54,7 +64,8 @@ TEST_F(BlockContainerTest, TapOrDragIsDecidedAtThirtyFivePixels) {
 }
 
 TEST_F(BlockContainerTest, TallerPiecesFloatHigherAboveTheFinger) {
-    for (auto [style, offset] : {std::pair{1, 1.1f}, {6, 1.1f}, {7, 1.4f}, {8, 1.6f}, {9, 1.6f}, {11, 1.4f}}) {
+    for (auto [style, offset] :
+         {std::pair{1, 1.1f}, {6, 1.1f}, {7, 1.4f}, {8, 1.6f}, {9, 1.6f}, {11, 1.4f}}) {
         BlockContainer* piece = scene.Spawn(style, 2);
         piece->UpdateYOffset();
         EXPECT_FLOAT_EQ(piece->yOffset, offset) << style;
@@ -161,6 +172,16 @@ TEST_F(BlockContainerTest, NewPiecesRiseIntoTheirSlot) {
     piece->ResetSpawnAnim();
     h.StepSeconds(0.35f);
     EXPECT_NEAR(piece->transform().LocalPosition().x, -1150.0f, 1e-3);
+
+    // Lifted while it still rises, it follows the finger and not the slide.
+    BlockContainer* quick = ninefold::BlockContainer::Create(scene.slots[1]);
+    quick->Init(*scene.styles.FindStyle(4));
+    h.Step();
+    quick->UpdateYOffset();
+    quick->DragMove({540, 900});
+    engine::Vec3 held = quick->transform().Position();
+    h.StepSeconds(0.4f);
+    EXPECT_EQ(quick->transform().Position(), held);
 }
 
 // The save box takes one piece; dropping that piece on the board empties it again.
@@ -212,18 +233,22 @@ TEST_F(BlockContainerTest, SaveBoxHintPulsesUntilStopped) {
 // A whole move by pointer events at screen positions: lift from the tray, hover over
 // the board (shadow and preview), let go, and watch the row clear.
 TEST_F(BlockContainerTest, DraggedOverTheBoardByScreenPositions) {
-    scene.Fill(Board9({"000000000",
-                       "000000110",
-                       "010000110",
-                       "011100000",
-                       "111000111",
-                       "000000100",
-                       "001000100",
-                       "001100000",
-                       "000000011"}));
+    const std::vector<std::string> board = {
+        "000000000",  // 0
+        "000000110",  // 1
+        "010000110",  // 2
+        "011100000",  // 3
+        "111000111",  // 4
+        "000000100",  // 5
+        "001000100",  // 6
+        "001100000",  // 7
+        "000000011",  // 8
+    };
+    scene.Fill(board);
     const char* colours[] = {"block_red", "block_yellow", "block_green", "block_purple", "block_teal"};
     int n = 0;
-    for (auto& cells : map().GetFilledMapBlocks()) cells->mFaceImg->SetSprite(std::string_view(colours[n++ % 5]));
+    for (auto& cells : map().GetFilledMapBlocks())
+        cells->mFaceImg->SetSprite(std::string_view(colours[n++ % 5]));
     BlockContainer* piece = scene.Spawn(3, 1);  // 111
     scene.Spawn(19, 0);
     scene.Spawn(11, 2);
@@ -236,7 +261,8 @@ TEST_F(BlockContainerTest, DraggedOverTheBoardByScreenPositions) {
     EXPECT_TRUE(piece->isMatch);
     EXPECT_EQ(Shadow(), RowRun(4, 3, 1, 3));
     for (int c = 3; c < 6; ++c) EXPECT_FLOAT_EQ(cell(4, c).mFaceImg->color.a, 0.3f);
-    for (int c = 0; c < 9; ++c) EXPECT_EQ(HighLit(4, c), c < 3 || c > 5) << "filled cells of the row light up";
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(HighLit(4, c), c < 3 || c > 5) << "filled cells of the row light up";
     EXPECT_FALSE(HighLit(2, 1));
     // The piece floats above the finger, each square over its shadow cell.
     constexpr float halfCell = 72.0f / 256.0f;
@@ -246,7 +272,8 @@ TEST_F(BlockContainerTest, DraggedOverTheBoardByScreenPositions) {
         EXPECT_NEAR(square.x, target.x, halfCell);
         EXPECT_NEAR(square.y, target.y, 1e-3);
     }
-    EXPECT_NEAR(piece->transform().Position().y - h.app().events().PointerPosition().y * 10 / 1920.0f + 5, 1.1f, 1e-3);
+    EXPECT_NEAR(piece->transform().Position().y - h.app().events().PointerPosition().y * 10 / 1920.0f + 5,
+                1.1f, 1e-3);
     // Off the cell centre, as a finger rarely is exact: the shadow stays and shows.
     float cellPixels = 144.0f / 256.0f * h.app().screen().height / 10.0f;
     engine::Vec2 aside = to + engine::Vec2{0.3f, 0.4f} * cellPixels;

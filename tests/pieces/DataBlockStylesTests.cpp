@@ -1,5 +1,3 @@
-#include "pieces/DataBlockStyles.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "pieces/BlockContainer.h"
+#include "pieces/DataBlockStyles.h"
 
 using ninefold::BlockContainer;
 using ninefold::ContainerLevel;
@@ -76,10 +75,23 @@ TEST(DataBlockStyles, CatalogueIsTheTableInIdOrder) {
 // member of the family, four turns are the shape itself.
 TEST(DataBlockStyles, QuarterTurnsStayInsideEachFamily) {
     DataBlockStyles styles;
-    const std::vector<std::vector<int>> orbits = {
-        {1},  {10},   {11},   {2, 6},           {3, 7},           {4, 8},           {5, 9},
-        {12, 15, 14, 13},     {16, 19, 18, 17}, {20, 23, 22, 21}, {24, 27, 26, 25}, {28, 31, 30, 29},
-        {32, 35, 34, 33},     {36, 37},         {38, 39},         {40, 41},         {42, 43}};
+    const std::vector<std::vector<int>> orbits = {{1},
+                                                  {10},
+                                                  {11},
+                                                  {2, 6},
+                                                  {3, 7},
+                                                  {4, 8},
+                                                  {5, 9},
+                                                  {12, 15, 14, 13},
+                                                  {16, 19, 18, 17},
+                                                  {20, 23, 22, 21},
+                                                  {24, 27, 26, 25},
+                                                  {28, 31, 30, 29},
+                                                  {32, 35, 34, 33},
+                                                  {36, 37},
+                                                  {38, 39},
+                                                  {40, 41},
+                                                  {42, 43}};
     std::set<int> seen;
     for (const auto& orbit : orbits) {
         for (size_t i = 0; i < orbit.size(); ++i) {

@@ -1,8 +1,7 @@
-#include "shell/CoroutineController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "shell/CoroutineController.h"
 #include "shell/DestroyByDelay.h"
 #include "support/GameHarness.h"
 

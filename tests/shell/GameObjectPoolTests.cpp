@@ -1,9 +1,8 @@
-#include "shell/GameObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "shell/GameObjectPool.h"
 #include "support/GameHarness.h"
 
 using ninefold::GameObjectPool;
@@ -12,7 +11,7 @@ using testing_support::GameHarness;
 namespace {
 
 class PoolTest : public ::testing::Test {
-protected:
+  protected:
     PoolTest() {
         h.app().resources().RegisterTemplate("Prefabs/Spark", [](engine::GameObject* parent) {
             return engine::GameObject::Create("Spark", parent);
@@ -72,10 +71,10 @@ TEST_F(PoolTest, ClearAllDestroysOnlyWhatLiesUnderThePool) {
 }
 
 TEST_F(PoolTest, PreCreateAnimLeavesOneInactiveObjectPerEffect) {
-    for (const char* name : {"Prefabs/ItemEfScore", "Prefabs/ItemEfCombo", "Prefabs/ItemEfGood", "Prefabs/ItemNoMoveTip"})
-        h.app().resources().RegisterTemplate(name, [name](engine::GameObject* parent) {
-            return engine::GameObject::Create(name, parent);
-        });
+    for (const char* name :
+         {"Prefabs/ItemEfScore", "Prefabs/ItemEfCombo", "Prefabs/ItemEfGood", "Prefabs/ItemNoMoveTip"})
+        h.app().resources().RegisterTemplate(
+            name, [name](engine::GameObject* parent) { return engine::GameObject::Create(name, parent); });
     pool->PreCreateAnim();
     for (const char* key : {"ItemEfSocre", "ItemEfCombo", "ItemEfGood", "NoSpace"}) {
         auto objects = pool->ObjectsOf(key);

@@ -1,11 +1,10 @@
-#include "shell/Messenger.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Scene.h"
+#include "shell/Messenger.h"
 #include "support/GameHarness.h"
 
 using ninefold::Messenger;
@@ -16,9 +15,12 @@ namespace {
 TEST(Messenger, CallsListenersInOrderOfAddingWithTheirArguments) {
     GameHarness h;
     std::vector<std::string> heard;
-    ninefold::Callback<int, std::string> note = [&](int n, std::string s) { heard.push_back(s + std::to_string(n)); };
+    ninefold::Callback<int, std::string> note = [&](int n, std::string s) {
+        heard.push_back(s + std::to_string(n));
+    };
     Messenger::AddListener<int, std::string>("score", note);
-    Messenger::AddListener<int, std::string>("score", [&](int n, std::string) { heard.push_back("second" + std::to_string(n)); });
+    Messenger::AddListener<int, std::string>(
+        "score", [&](int n, std::string) { heard.push_back("second" + std::to_string(n)); });
     Messenger::AddListener<int, std::string>("score", note);
     Messenger::Broadcast<int, std::string>("score", 3, "first");
     EXPECT_EQ(heard, (std::vector<std::string>{"first3", "second3", "first3"}));
@@ -48,17 +50,19 @@ TEST(Messenger, SignatureErrorsCarryTheirTextsAndChangeNothing) {
         Messenger::AddListener<bool>("MESSAGE_ADCONFIG_READY", [&](bool) { calls += 100; });
         FAIL() << "no ListenerException";
     } catch (const Messenger::ListenerException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Attempting to add listener with inconsistent signature for event type MESSAGE_ADCONFIG_READY. "
-                     "Current listeners have type Callback and listener being added has type Callback<bool>");
+        EXPECT_STREQ(
+            e.what(),
+            "Attempting to add listener with inconsistent signature for event type MESSAGE_ADCONFIG_READY. "
+            "Current listeners have type Callback and listener being added has type Callback<bool>");
     }
     try {
         Messenger::Broadcast<bool>("MESSAGE_ADCONFIG_READY", true);
         FAIL() << "no BroadcastException";
     } catch (const Messenger::BroadcastException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Broadcasting message \"MESSAGE_ADCONFIG_READY\" but listeners have a different signature than "
-                     "the broadcaster.");
+        EXPECT_STREQ(
+            e.what(),
+            "Broadcasting message \"MESSAGE_ADCONFIG_READY\" but listeners have a different signature than "
+            "the broadcaster.");
     }
     EXPECT_EQ(calls, 0);
     Messenger::Broadcast("MESSAGE_ADCONFIG_READY");
@@ -69,9 +73,10 @@ TEST(Messenger, SignatureErrorsCarryTheirTextsAndChangeNothing) {
         Messenger::AddListener<int>("pair", [](int) {});
         FAIL() << "no ListenerException";
     } catch (const Messenger::ListenerException& e) {
-        EXPECT_NE(std::string(e.what()).find("Current listeners have type Callback<int, std::string> and listener "
-                                             "being added has type Callback<int>"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(e.what()).find("Current listeners have type Callback<int, std::string> and listener "
+                                       "being added has type Callback<int>"),
+            std::string::npos);
     }
 }
 

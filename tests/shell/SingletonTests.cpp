@@ -1,8 +1,7 @@
-#include "shell/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "shell/Singleton.h"
 #include "support/GameHarness.h"
 
 using testing_support::GameHarness;
@@ -10,24 +9,43 @@ using testing_support::GameHarness;
 namespace {
 
 class ScoreKeeper : public ninefold::Singleton<ScoreKeeper> {
-public:
+  public:
     int value = 0;
 };
 
+// A manager that reaches its own instance while it is being created.
+class SelfAware : public ninefold::Singleton<SelfAware> {
+public:
+    SelfAware* seenInAwake = nullptr;
+
+protected:
+    void Awake() override { seenInAwake = Instance(); }
+};
+
 const char* kDestroyedWarning =
-    "[Singleton] Instance 'ScoreKeeper' already destroyed on application quit. Won't create again - returning null.";
+    "[Singleton] Instance 'ScoreKeeper' already destroyed on application quit. Won't create again - "
+    "returning null.";
 
 TEST(Singleton, CreatesOneInstanceOnFirstAccessAndReusesIt) {
     GameHarness h;
     ScoreKeeper* first = ScoreKeeper::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject()->name(), "(singleton) ScoreKeeper");
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Info,
-                                 "[Singleton] An instance of ScoreKeeper is needed in the scene, so '(singleton) "
-                                 "ScoreKeeper' was created with DontDestroyOnLoad."));
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Info,
+                         "[Singleton] An instance of ScoreKeeper is needed in the scene, so '(singleton) "
+                         "ScoreKeeper' was created with DontDestroyOnLoad."));
     first->value = 7;
     EXPECT_EQ(ScoreKeeper::Instance(), first);
     EXPECT_EQ(h.app().scene().FindObjectsOfType<ScoreKeeper>().size(), 1u);
+}
+
+TEST(Singleton, AManagerMayReachItselfWhileBeingCreated) {
+    GameHarness h;
+    SelfAware* made = SelfAware::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenInAwake, made);
+    EXPECT_EQ(h.app().scene().FindObjectsOfType<SelfAware>().size(), 1u);
 }
 
 TEST(Singleton, FindsAnInstanceAlreadyInTheScene) {
@@ -43,9 +61,10 @@ TEST(Singleton, TwoInScenePicksTheFirstAndReportsTheError) {
     auto* a = h.app().scene().CreateObject("A")->AddComponent<ScoreKeeper>();
     h.app().scene().CreateObject("B")->AddComponent<ScoreKeeper>();
     EXPECT_EQ(ScoreKeeper::Instance(), a);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
-                                 "[Singleton] Something went really wrong  - there should never be more than 1 "
-                                 "singleton! Reopenning the scene might fix it."));
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Error,
+                         "[Singleton] Something went really wrong  - there should never be more than 1 "
+                         "singleton! Reopenning the scene might fix it."));
 }
 
 TEST(Singleton, StaysEmptyAfterDestructionUntilANewApplication) {

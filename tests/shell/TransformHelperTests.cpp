@@ -1,8 +1,7 @@
-#include "shell/TransformHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "shell/TransformHelper.h"
 #include "support/GameHarness.h"
 
 using ninefold::TransformHelper;

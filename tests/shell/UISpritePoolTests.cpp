@@ -1,7 +1,6 @@
-#include "shell/UISpritePool.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/UISpritePool.h"
 #include "support/GameHarness.h"
 
 using ninefold::UISpritePool;

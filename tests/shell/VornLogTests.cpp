@@ -1,11 +1,10 @@
-#include "shell/VornLog.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/VornLog.h"
 #include "support/GameHarness.h"
 
-using Vorn::VornLog;
 using testing_support::GameHarness;
+using Vorn::VornLog;
 
 namespace {
 
@@ -26,8 +25,8 @@ TEST(VornLog, SetLogTypeGatesLevelsAndReportsThem) {
     GameHarness h;
     EXPECT_EQ(VornLog::Flag(), 15);
     VornLog::SetLogType(VornLog::Enable_Warning | VornLog::Enable_Error);
-    for (const char* line : {"IsAllow Enable_DebugFalse", "IsAllow Enable_InfoFalse", "IsAllow Enable_WarningTrue",
-                             "IsAllow Enable_ErrorTrue"})
+    for (const char* line : {"IsAllow Enable_DebugFalse", "IsAllow Enable_InfoFalse",
+                             "IsAllow Enable_WarningTrue", "IsAllow Enable_ErrorTrue"})
         EXPECT_TRUE(h.log().Contains(engine::LogLevel::Info, line)) << line;
     EXPECT_TRUE(VornLog::IsAllow(VornLog::Enable_Warning | VornLog::Enable_Error));
     EXPECT_FALSE(VornLog::IsAllow(VornLog::Enable_Info | VornLog::Enable_Error));

@@ -29,7 +29,7 @@ class PieceDragDriver : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IDragHandler,
                         public engine::IPointerUpHandler {
-public:
+  public:
     engine::Ref<ninefold::MainMap> map;
     engine::Ref<ninefold::BlockContainer> moving;
     // What the last release did: "drop", "back", "save" or "".
@@ -108,7 +108,6 @@ struct BoardScene {
         bg->transform().StretchToParent();
         auto* bgImage = bg->AddComponent<engine::Image>();
         bgImage->SetSprite(std::string_view("bg_gradient"));
-        bgImage->color = engine::Color::Hex(0x1b2450);
 
         engine::GameObject* board = app.resources().Instantiate("Prefabs/MainMap", s.canvas);
         board->transform().SetAnchoredPosition({0, kBoardY});
@@ -149,7 +148,9 @@ struct BoardScene {
         return piece;
     }
 
-    engine::Vec2 WorldToScreen(engine::Vec2 world) const { return engine::Camera(app->screen()).WorldToScreen(world); }
+    engine::Vec2 WorldToScreen(engine::Vec2 world) const {
+        return engine::Camera(app->screen()).WorldToScreen(world);
+    }
 
     // Where the finger must be for a lifted piece's anchor square to lie on the centre of
     // a cell (the piece floats yOffset above the finger).

@@ -1,0 +1,22 @@
+#pragma once
+// The player's switches: sound effects, music and video.
+#include <optional>
+#include <string>
+
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataGameSettingInfo {
+    // A text without a switch reads as these, which are also a new player's.
+    bool soundOn = true;
+    bool musicOn = false;
+    bool videoOn = true;
+
+    static DataGameSettingInfo Default() { return {}; }
+
+    Json ToJson() const;
+    static std::optional<DataGameSettingInfo> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold

@@ -1,0 +1,35 @@
+#pragma once
+// The saved classic game: its state and score at the last save, the board and pieces,
+// whether its one revive was used and whether the new-best effect was shown.
+#include <optional>
+#include <string>
+
+#include "modes/GameState.h"
+#include "progress/DataMapInfo.h"
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataLevelSudokuInfo {
+    GameState gameState = GameState::none;
+    int score = 0;
+    // (The stored text also holds "containerWeightList": always null, never read.)
+    DataMapInfo mapInfo;
+    bool hasRevived = false;
+    bool hasBreakingRecord = false;
+
+    // Written after the fields (always the classic mode, 0) and ignored on reading.
+    static constexpr int gameMode = 0;
+
+    // A new game: empty board, no pieces, nothing used.
+    static DataLevelSudokuInfo Default() { return {}; }
+
+    // What keeps this saved game from being resumed, or an empty text; see
+    // DataMapInfo::FindFault for slotNames.
+    std::string FindFault(const std::vector<std::string>& slotNames = {}) const;
+
+    Json ToJson() const;
+    static std::optional<DataLevelSudokuInfo> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold

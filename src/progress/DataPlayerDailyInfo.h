@@ -1,0 +1,36 @@
+#pragma once
+// The daily challenges the player has won: month (1 to 12), then day of the month,
+// then one entry per challenge mode won on that day. The year is not part of the key,
+// so the same day of different years shares its entries.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataDailyInfo {
+    int modeId = 0;
+    int levelIndex = 0;
+    int finishTimes = 0;
+    bool isGetReward = false;
+
+    Json ToJson() const;
+    static std::optional<DataDailyInfo> FromJson(const Json& json, std::string& fault);
+};
+
+struct DataPlayerDailyInfo {
+    // Shifts the level of every day for this player (0 to 20, drawn once).
+    int levelIndexOffset = 0;
+    std::optional<std::map<int, std::map<int, std::vector<DataDailyInfo>>>> dailyCompletedDic;
+
+    static DataPlayerDailyInfo Default(engine::Random& random);
+
+    Json ToJson() const;
+    static std::optional<DataPlayerDailyInfo> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold

@@ -1,0 +1,30 @@
+#pragma once
+// The player's lasting totals: games started, the all-time best, coins, the score
+// trophy reached, trophy ids and the last classic results.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataPlayerInfo {
+    int startTimes = 0;
+    int dailyStartTimes = 0;
+    int bestScoreEver = 0;
+    int coins = 0;
+    int mTrophyToScoreRank = 0;
+    // Null in a text written without them; the player records create them on use.
+    std::optional<std::map<int, std::vector<int>>> trophyList;
+    std::optional<std::vector<int>> scoreRecords;
+
+    // A new player: 150 coins, no trophies, no results.
+    static DataPlayerInfo Default();
+
+    Json ToJson() const;
+    static std::optional<DataPlayerInfo> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold

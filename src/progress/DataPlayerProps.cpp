@@ -1,0 +1,30 @@
+#include "progress/DataPlayerProps.h"
+
+namespace ninefold {
+
+DataPlayerProps DataPlayerProps::Default() {
+    DataPlayerProps props;
+    props.rotate = 5;
+    props.refresh = 5;
+    return props;
+}
+
+Json DataPlayerProps::ToJson() const {
+    Json json = Json::object();
+    json["rotate"] = rotate;
+    json["refresh"] = refresh;
+    return json;
+}
+
+std::optional<DataPlayerProps> DataPlayerProps::FromJson(const Json& json, std::string& fault) {
+    DataPlayerProps props;
+    record_json::MemberReader reader(json);
+    reader.Read("rotate", props.rotate).Read("refresh", props.refresh);
+    if (!reader.ok()) {
+        fault = reader.fault();
+        return std::nullopt;
+    }
+    return props;
+}
+
+}  // namespace ninefold

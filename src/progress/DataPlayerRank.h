@@ -1,0 +1,22 @@
+#pragma once
+// The player's rank and the sprite that shows it.
+#include <optional>
+#include <string>
+
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataPlayerRank {
+    int rank = 0;
+
+    // Written after the fields and ignored on reading: "1x-img_trophy0" and the rank.
+    std::string rankIcon() const { return "1x-img_trophy0" + std::to_string(rank); }
+
+    static DataPlayerRank Default();
+
+    Json ToJson() const;
+    static std::optional<DataPlayerRank> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold

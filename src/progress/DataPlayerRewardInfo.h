@@ -1,0 +1,23 @@
+#pragma once
+// Progress towards the phase rewards: the phase stored, the running total of classic
+// points that moves the phases on, and the points collected towards the next gift.
+#include <optional>
+#include <string>
+
+#include "progress/RecordJson.h"
+
+namespace ninefold {
+
+struct DataPlayerRewardInfo {
+    int currentPhase = 0;
+    int scoreInTotal = 0;
+    int targetScore = 0;
+
+    // A new player starts in phase 1.
+    static DataPlayerRewardInfo Default();
+
+    Json ToJson() const;
+    static std::optional<DataPlayerRewardInfo> FromJson(const Json& json, std::string& fault);
+};
+
+}  // namespace ninefold
