@@ -53,19 +53,7 @@ void MainMap::CreateMap(int n, bool withSudoku) {
     hasSudoku = withSudoku;
     ResetMirror(n);
     mapBgGos.clear();
-    engine::GameObject* parent = mapTransform ? mapTransform.Get() : gameObject();
-    for (int r = 0; r < n; ++r) {
-        CellList row;
-        row.reserve(n);
-        for (int c = 0; c < n; ++c) {
-            BlockMap* cell = BlockMap::Create(parent);
-            if (!cell) continue;
-            cell->Init(Location(r, c));
-            cell->BindMap(this);
-            row.emplace_back(cell);
-        }
-        mapBlockList.push_back(std::move(row));
-    }
+    BuildCells(n, &BlockMap::Init);
     if (hasSudoku) InitSudokuList();
     if (squaresBackground) squaresBackground->SetActive(hasSudoku);
 }
@@ -75,6 +63,10 @@ void MainMap::CreateJigsawMap(int n) {
     DestroyCells();
     ResetMirror(n);
     if (squaresBackground) squaresBackground->SetActive(false);
+    BuildCells(n, &BlockMap::InitInJigsaw);
+}
+
+void MainMap::BuildCells(int n, void (BlockMap::*init)(Location)) {
     engine::GameObject* parent = mapTransform ? mapTransform.Get() : gameObject();
     for (int r = 0; r < n; ++r) {
         CellList row;
@@ -82,7 +74,7 @@ void MainMap::CreateJigsawMap(int n) {
         for (int c = 0; c < n; ++c) {
             BlockMap* cell = BlockMap::Create(parent);
             if (!cell) continue;
-            cell->InitInJigsaw(Location(r, c));
+            (cell->*init)(Location(r, c));
             cell->BindMap(this);
             row.emplace_back(cell);
         }

@@ -110,6 +110,8 @@ class MainMap : public engine::Component {
 
   private:
     void DestroyCells();
+    // Makes the n x n cells under the map's parent, each set up by init.
+    void BuildCells(int n, void (BlockMap::*init)(Location));
     void ResetMirror(int n);
     uint32_t FullMask() const { return maxRowCloumn >= 32 ? ~0u : (1u << maxRowCloumn) - 1; }
     bool IsSquareOccupied(int square) const;
