@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <type_traits>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -396,16 +397,30 @@ int PlayerManager::GetRewardPhase() const { return playerRewardInfo ? playerRewa
 
 int PlayerManager::GetLevelIndexOffset() const { return dailyInfo ? dailyInfo->levelIndexOffset : 0; }
 
-const std::vector<DataDailyInfo>* PlayerManager::DayEntries(int monthKey, int dayKey) const {
-    if (!dailyInfo || !dailyInfo->dailyCompletedDic) return nullptr;
+namespace {
+
+// The entries of one day, for a const or a changeable record; nullptr when none.
+template <class Record>
+auto* DayEntriesOf(Record& dailyInfo, int monthKey, int dayKey) {
+    using Entries = std::conditional_t<std::is_const_v<Record>, const std::vector<DataDailyInfo>,
+                                       std::vector<DataDailyInfo>>;
+    Entries* entries = nullptr;
+    if (!dailyInfo || !dailyInfo->dailyCompletedDic) return entries;
     auto month = dailyInfo->dailyCompletedDic->find(monthKey);
-    if (month == dailyInfo->dailyCompletedDic->end()) return nullptr;
+    if (month == dailyInfo->dailyCompletedDic->end()) return entries;
     auto day = month->second.find(dayKey);
-    return day == month->second.end() ? nullptr : &day->second;
+    if (day != month->second.end()) entries = &day->second;
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<DataDailyInfo>* PlayerManager::DayEntries(int monthKey, int dayKey) const {
+    return DayEntriesOf(dailyInfo, monthKey, dayKey);
 }
 
 DataDailyInfo* PlayerManager::FindDailyInfo(int monthKey, int dayKey, int modeId) {
-    auto* entries = const_cast<std::vector<DataDailyInfo>*>(DayEntries(monthKey, dayKey));
+    std::vector<DataDailyInfo>* entries = DayEntriesOf(dailyInfo, monthKey, dayKey);
     if (!entries) return nullptr;
     auto it = std::find_if(entries->begin(), entries->end(), [&](const DataDailyInfo& e) { return e.modeId == modeId; });
     return it == entries->end() ? nullptr : &*it;
