@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "phase 1: the reward 'coin' is negative"},
                       BadTable{R"([{"score":0,"target":10,"rewards":{"prop":0}}])", "phase 1: a gift of no props"},
                       BadTable{R"([{"score":500,"target":10},{"score":100,"target":10}])",
-                               "phase 2: begins before phase 1"}));
+                               "phase 2: begins before phase 1"}),
+    [](const auto& info) { return "Table" + std::to_string(info.index); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "mapInfo: containersId holds the unknown shape 99"},
         CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":{"mapMatrix":[[0,0],[1]]}})",
                     "mapInfo: mapMatrix does not hold 9 rows"},
-        CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":null})", "mapInfo: not an object"}));
+        CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":null})", "mapInfo: not an object"}),
+    [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
 
 // ---- period bests ----
 
@@ -234,7 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PeriodCase{"2026-11-30", "2026-12-01", 0, 20, 0, 40},    // new month, same week
                       PeriodCase{"2026-12-31", "2027-01-01", 0, 20, 0, 0},     // new year, same week
                       PeriodCase{"2025-12-29", "2026-12-29", 0, 0, 0, 0},      // same month a year on
-                      PeriodCase{"2026-12-30", "2026-12-29", 0, 20, 30, 40})); // clock set back
+                      PeriodCase{"2026-12-30", "2026-12-29", 0, 20, 30, 40}),  // clock set back
+    [](const auto& info) {
+        std::string name = std::string("From") + info.param.stored + "To" + info.param.start;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
 
 TEST_F(PlayerRecords, SaveScoreRaisesEveryPeriodBestAndReportsANewAllTimeBest) {
     PlayerManager& player = InitPlayer();
@@ -444,6 +451,7 @@ TEST_F(PlayerRecords, AMonthsCrownIsAwardedOnce) {
 // ---- the daily task ----
 
 struct DailyTaskCase {
+    const char* name;
     const char* stored;
     const char* expected;
 };
@@ -461,14 +469,15 @@ INSTANTIATE_TEST_SUITE_P(
     PlayerRecords, DailyTaskAtStartUp,
     ::testing::Values(
         // From the day before: replaced.
-        DailyTaskCase{R"({"today":28,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
+        DailyTaskCase{"DayBefore", R"({"today":28,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
                       R"({"today":29,"sudokuFinishTimes":0,"finishDailyTask":false,"hasShown":false})"},
         // The 29th of another month reads as today; the reminder may come again.
-        DailyTaskCase{R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":true})",
+        DailyTaskCase{"SameDayOfAnotherMonth", R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":true})",
                       R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":false})"},
         // Today's challenge won: no more reminders today.
-        DailyTaskCase{R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
-                      R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})"}));
+        DailyTaskCase{"TodaysChallengeWon", R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
+                      R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerRecords, TheReminderComesOnceARunAfterTwoGames) {
     auto playGames = [](PlayerManager& player, int games) {

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Written in another zone: the same moment in local time.
                       ReadCase{"2026-12-28T23:00:00Z", {2026, 12, 29}},
                       ReadCase{"2026-12-29T00:00:00+03:00", {2026, 12, 28, 22, 0, 0}},
-                      ReadCase{"2026-07-01T00:00:00-0400", {2026, 7, 1, 6, 0, 0}}));
+                      ReadCase{"2026-07-01T00:00:00-0400", {2026, 7, 1, 6, 0, 0}}),
+    [](const auto& info) { return "Text" + std::to_string(info.index); });
 
 TEST(RecordDates, WhatIsNotADateIsRefused) {
     for (const char* text : {"", "yesterday", "2026-13-01", "2026-02-29", "2026-12-29T24:00:00", "2026-12-29T10",

@@ -187,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Rewards, DailyPayment,
                                            DailyCase{DataConfig::Id_CollectMode, 1, RewardType::Prop_Rotate, 1},
                                            DailyCase{DataConfig::Id_ClearMode, 1, RewardType::Prop_Refresh, 1},
                                            DailyCase{DataConfig::Id_CollectMode, 2, RewardType::Coin, 5},
-                                           DailyCase{DataConfig::Id_ObstacleMode, 3, RewardType::Coin, 5}));
+                                           DailyCase{DataConfig::Id_ObstacleMode, 3, RewardType::Coin, 5}),
+                         [](const auto& info) {
+                             return "Mode" + std::to_string(info.param.modeId) + "Win" +
+                                    std::to_string(info.param.finishTimes);
+                         });
 
 TEST_F(Rewards, NoDailyPaymentForOtherModes) {
     RewardManager& rewards = Start();
