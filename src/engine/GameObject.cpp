@@ -122,6 +122,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = Detach();
     parent_ = newParent;
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(owned));
+    transform_.MarkDirty();
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);

@@ -9,32 +9,51 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Rect Transform::LocalRect() const {
+void Transform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (auto& child : owner_->children()) child->transform().MarkDirty();
+}
+
+void Transform::Refresh() const {
+    if (!dirty_) return;
+    Transform* p = parent();
     Vec2 parentSize{};
-    if (Transform* p = parent()) parentSize = p->Size();
+    if (p) {
+        p->Refresh();
+        parentSize = p->rect_.Size();
+    }
     Vec2 size{parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
               parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    world_ = p ? p->world_ * LocalMatrix() : LocalMatrix();
+    dirty_ = false;
+}
+
+Rect Transform::LocalRect() const {
+    Refresh();
+    return rect_;
 }
 
 void Transform::SetSize(Vec2 size) {
     Vec2 parentSize{};
     if (Transform* p = parent()) parentSize = p->Size();
-    sizeDelta_ = {size.x - parentSize.x * (anchorMax_.x - anchorMin_.x),
-                  size.y - parentSize.y * (anchorMax_.y - anchorMin_.y)};
+    Assign(sizeDelta_, Vec2{size.x - parentSize.x * (anchorMax_.x - anchorMin_.x),
+                            size.y - parentSize.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 void Transform::StretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    Assign(anchorMin_, Vec2{0, 0});
+    Assign(anchorMax_, Vec2{1, 1});
+    Assign(sizeDelta_, Vec2{0, 0});
+    Assign(anchoredPosition_, Vec2{0, 0});
 }
 
 Vec2 Transform::AnchorReference() const {
     Transform* p = parent();
     if (!p) return {};
-    Rect pr = p->LocalRect();
+    p->Refresh();
+    const Rect& pr = p->rect_;
     Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
            anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
@@ -46,7 +65,7 @@ Vec3 Transform::LocalPosition() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
-    anchoredPosition_ = p.xy() - AnchorReference();
+    Assign(anchoredPosition_, p.xy() - AnchorReference());
     posZ_ = p.z;
 }
 
@@ -55,9 +74,8 @@ Affine Transform::LocalMatrix() const {
 }
 
 Affine Transform::WorldMatrix() const {
-    Affine m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
-    return m;
+    Refresh();
+    return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -84,7 +102,7 @@ float Transform::Rotation() const {
 void Transform::SetRotation(float worldDegrees) {
     float parentRotation = 0;
     for (Transform* p = parent(); p; p = p->parent()) parentRotation += p->rotation_;
-    rotation_ = worldDegrees - parentRotation;
+    Assign(rotation_, worldDegrees - parentRotation);
 }
 
 Vec3 Transform::LossyScale() const {

@@ -22,24 +22,24 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 p);
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
+    void SetAnchoredPosition(Vec2 p) { Assign(anchoredPosition_, p); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+    void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
+    void SetLocalScale(float s) { Assign(localScale_, Vec3{s, s, s}); }
     float LocalRotation() const { return rotation_; }
-    void SetLocalRotation(float degrees) { rotation_ = degrees; }
+    void SetLocalRotation(float degrees) { Assign(rotation_, degrees); }
 
     // The rectangle: its size beyond what the anchors stretch, pivot and anchors in
     // fractions of the parent's rectangle (0,0 = bottom left, 1,1 = top right).
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vec2 s) { Assign(sizeDelta_, s); }
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 p) { pivot_ = p; }
+    void SetPivot(Vec2 p) { Assign(pivot_, p); }
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
     }
     // Anchors at both corners of the parent with no offsets: fills the parent.
     void StretchToParent();
@@ -63,8 +63,19 @@ public:
     // top right, bottom right.
     std::array<Vec2, 4> WorldCorners() const;
 
+    // The parent changed: this subtree's world placement must be worked out again.
+    void MarkDirty();
+
 private:
     Vec2 AnchorReference() const;
+    // Works out the cached rectangle and world matrix (and those of the parents) if stale.
+    void Refresh() const;
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkDirty();
+    }
 
     GameObject* owner_;
     Vec2 anchoredPosition_{};
@@ -75,6 +86,11 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
+
+    // Caches: a dirty transform has only dirty descendants, so marking can stop early.
+    mutable bool dirty_ = true;
+    mutable Rect rect_;
+    mutable Affine world_;
 };
 
 }  // namespace engine

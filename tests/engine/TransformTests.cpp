@@ -78,6 +78,35 @@ TEST(TransformRect, WorldPositionRotationScaleAndCorners) {
     EXPECT_NEAR(child->transform().LocalRotation(), -90, 1e-4);
 }
 
+// World placements are cached; every change above an object must reach it.
+TEST(TransformRect, CachedPlacementsFollowChangesAboveThem) {
+    Application app(testing_support::HeadlessConfig());
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetSizeDelta({200, 100});
+    GameObject* mid = GameObject::Create("Mid", root);
+    mid->transform().StretchToParent();
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    leaf->transform().SetAnchors({1, 1}, {1, 1});  // the top-right corner of its parent
+    leaf->transform().SetSizeDelta({10, 10});
+
+    ExpectNear(leaf->transform().Position().xy(), {100, 50});
+    root->transform().SetSizeDelta({400, 100});  // the stretched parent grows with it
+    ExpectNear(leaf->transform().Position().xy(), {200, 50});
+    EXPECT_EQ(mid->transform().LocalRect(), (Rect{-200, -50, 400, 100}));
+    root->transform().SetLocalPosition({5, 5});
+    root->transform().SetLocalScale(2);
+    ExpectNear(leaf->transform().Position().xy(), {405, 105});
+    root->transform().SetLocalRotation(180);
+    ExpectNear(leaf->transform().Position().xy(), {-395, -95});
+
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetLocalPosition({1000, 0});
+    leaf->SetParent(other, false);  // anchored to the top-right corner of a 100 x 100 parent
+    ExpectNear(leaf->transform().Position().xy(), {1050, 50});
+    other->transform().SetLocalPosition({0, 0});
+    ExpectNear(leaf->transform().Position().xy(), {50, 50});
+}
+
 struct ScalerCase {
     int w, h;
     float match;
