@@ -1,0 +1,17 @@
+#include "pieces/DataGameOpts.h"
+
+#include "pieces/BlockContainerSpawnManager.h"
+#include "shell/Messenger.h"
+
+namespace ninefold {
+
+void DataGameOpts::Init() {
+    BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance();
+    if (!spawner || spawner->optsListening) return;
+    spawner->optsListening = true;
+    Messenger::AddListener<>(kConfigReadyMessage, [] { SetGameContainersWeight(); });
+}
+
+void DataGameOpts::SetGameContainersWeight() {}
+
+}  // namespace ninefold
