@@ -12,31 +12,14 @@
 
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
+#include "support/GameHarness.h"
 #include "progress/PlayerManager.h"
 
 namespace {
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ninefold-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // A game on a data folder of its own, its records loaded (a first start writes them).
 struct Game {
-    ScratchFolder folder;
+    testing_support::TempFolder folder;
     std::unique_ptr<engine::Application> app;
     ninefold::PlayerManager* player = nullptr;
 

@@ -10,26 +10,9 @@
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
+#include "support/GameHarness.h"
 
 namespace {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ninefold-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A record as the game writes them: a JSON text of about this many bytes.
 std::string Record(size_t bytes, int serial) {
@@ -42,7 +25,7 @@ constexpr int kRecords = 100;
 
 void BM_SaveOneChangedRecord(benchmark::State& state) {
     const auto bytes = static_cast<size_t>(state.range(0));
-    ScratchFolder folder;
+    testing_support::TempFolder folder;
     auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3");
     if (!store) {
         state.SkipWithError("cannot open the store");
@@ -60,7 +43,7 @@ void BM_SaveOneChangedRecord(benchmark::State& state) {
 BENCHMARK(BM_SaveOneChangedRecord)->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveOneChangedInt(benchmark::State& state) {
-    ScratchFolder folder;
+    testing_support::TempFolder folder;
     auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3");
     if (!store) {
         state.SkipWithError("cannot open the store");
