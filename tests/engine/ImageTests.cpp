@@ -30,20 +30,11 @@ bool Near(Color a, Color b, float tolerance = 0.04f) {
 // the canvas origin is pixel (360, 640).
 class ImageTest : public ::testing::Test {
   protected:
-    testing_support::GameHarness harness{[] {
-        testing_support::HarnessOptions o;
-        o.width = 720;
-        o.height = 1280;
-        o.offscreen = true;
-        o.persistentStore = false;
-        return o;
-    }()};
+    testing_support::GameHarness harness{testing_support::OffscreenSmall()};
     engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
-        canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+        canvas = testing_support::MakeCanvas(harness.app());
     }
 
     engine::Image* AddImage(Vec2 size, std::shared_ptr<engine::Sprite> sprite = nullptr) {

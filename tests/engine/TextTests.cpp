@@ -39,20 +39,11 @@ Ink CountInk(const engine::Texture2D& f, Rect px) {
 
 class TextDrawTest : public ::testing::Test {
   protected:
-    testing_support::GameHarness harness{[] {
-        testing_support::HarnessOptions o;
-        o.width = 720;
-        o.height = 1280;
-        o.offscreen = true;
-        o.persistentStore = false;
-        return o;
-    }()};
+    testing_support::GameHarness harness{testing_support::OffscreenSmall()};
     engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
-        canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+        canvas = testing_support::MakeCanvas(harness.app());
         if (!harness.app().renderer()->Fonts().Ready()) GTEST_SKIP() << "no system fonts";
     }
 

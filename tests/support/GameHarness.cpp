@@ -25,6 +25,14 @@ HarnessOptions MemoryOnly() {
     return o;
 }
 
+HarnessOptions OffscreenSmall() {
+    HarnessOptions o = MemoryOnly();
+    o.width = 720;
+    o.height = 1280;
+    o.offscreen = true;
+    return o;
+}
+
 engine::GameObject* MakeCanvas(engine::Application& app, const char* name, int sortingOrder) {
     engine::GameObject* go = app.scene().CreateObject(name);
     go->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;

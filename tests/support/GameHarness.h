@@ -28,6 +28,9 @@ struct HarnessOptions {
 engine::AppConfig HeadlessConfig(int width = 1080, int height = 1920);
 // Harness options with the preference store in memory.
 HarnessOptions MemoryOnly();
+// A small offscreen screen (720x1280, half the reference) with the store in memory: for
+// tests that check drawn pixels.
+HarnessOptions OffscreenSmall();
 // A root canvas scaled to the 1440x2560 reference screen by its height, as the game's are.
 engine::GameObject* MakeCanvas(engine::Application& app, const char* name = "Canvas", int sortingOrder = 0);
 
