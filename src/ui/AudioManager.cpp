@@ -4,17 +4,8 @@
 
 namespace ninefold {
 
-void AudioManager::PlayInPlaceBlock() {
-    PlayOnce(mPlaceBlock);
-}
-void AudioManager::PlayInBackBlock() {
-    PlayOnce(mBackBlock);
-}
-void AudioManager::PlayInRotation() {
-    PlayOnce(mRotate);
-}
-
 void AudioManager::PlayOnce(const std::string& clip) {
+    if (clip.empty()) return;
     app().audio().PlayEffect(clip);
 }
 
