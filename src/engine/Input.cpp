@@ -54,10 +54,14 @@ GameObject* EventSystem::Hit(Vec2 screen, std::vector<GameObject*>* all) {
     return all && !all->empty() ? all->front() : nullptr;
 }
 
-void EventSystem::UpdateHit(Vec2 screen) {
+void EventSystem::MovePointer(Vec2 screen) {
     data_.delta = screen - data_.position;
     data_.position = screen;
     data_.world = Camera(app_.screen()).ScreenToWorld(screen);
+}
+
+void EventSystem::UpdateHit(Vec2 screen) {
+    MovePointer(screen);
     data_.pointerEnter = Raycast(screen);
 }
 
@@ -85,7 +89,13 @@ void EventSystem::PointerDown(Vec2 screen) {
 
 void EventSystem::PointerMove(Vec2 screen) {
     if (!enabled) return;
-    UpdateHit(screen);
+    // Nothing reads what lies under a dragging pointer before it is released, and the
+    // release tests again: a drag event skips the scene walk of the hit test.
+    if (pressed_ && data_.dragging) {
+        MovePointer(screen);
+    } else {
+        UpdateHit(screen);
+    }
     if (!pressed_) return;
     GameObject* drag = data_.pointerDrag.Get();
     if (!drag) return;
@@ -106,7 +116,12 @@ void EventSystem::PointerMove(Vec2 screen) {
 
 void EventSystem::PointerUp(Vec2 screen) {
     if (!pressed_) return;
-    UpdateHit(screen);
+    // Only a click needs to know what lies under the release; after a drag there is none.
+    if (data_.eligibleForClick) {
+        UpdateHit(screen);
+    } else {
+        MovePointer(screen);
+    }
     pressed_ = false;
     GameObject* press = data_.pointerPress.Get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });

@@ -20,7 +20,7 @@ struct PointerEventData {
     Vec2 position;       // screen pixels, origin bottom left
     Vec2 delta;          // since the previous event of this pointer
     Vec2 pressPosition;  // where the pointer went down
-    Ref<GameObject> pointerEnter;       // top-most object under the pointer now
+    Ref<GameObject> pointerEnter;       // top-most object under the pointer (not tested while dragging)
     Ref<GameObject> pointerPress;       // object that received the down event (or would be clicked)
     Ref<GameObject> rawPointerPress;    // top-most object under the pointer at the down event
     Ref<GameObject> pointerDrag;        // object receiving drag events
@@ -99,6 +99,8 @@ private:
     template <class Handler>
     static GameObject* FindHandler(GameObject* from);
     void UpdateHit(Vec2 screen);
+    // The pointer's position only, without the hit test.
+    void MovePointer(Vec2 screen);
     // The top-most hit; every hit, top-most first, into all when given.
     GameObject* Hit(Vec2 screen, std::vector<GameObject*>* all);
 

@@ -16,6 +16,7 @@
 #include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/PropType.h"
 #include "pieces/SaveBox.h"
+#include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
 #include "ui/AnimationController.h"
@@ -215,6 +216,9 @@ void GameLevelLogic::OnPointerUp(engine::PointerEventData&) {
         movingContainer.Reset();
         return;
     }
+    // A turn writes several records (points, a prop's charge, the saved game): they
+    // reach the disk together when the release has been handled.
+    DataSaveHelper::Batch turn;
     if (piece->canRotate) {
         if (!piece->isSymmetry) {
             piece->RotateInClockWise();

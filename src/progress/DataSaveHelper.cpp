@@ -15,9 +15,35 @@ engine::PreferenceStore* DataSaveHelper::Store() {
     return &app->prefs();
 }
 
+namespace {
+struct BatchState {
+    int depth = 0;
+    bool pending = false;
+};
+BatchState* Batching() {
+    engine::Application* app = engine::Application::CurrentOrNull();
+    return app ? &app->Storage<BatchState>() : nullptr;
+}
+}  // namespace
+
 bool DataSaveHelper::Flush() {
+    if (BatchState* batch = Batching(); batch && batch->depth > 0) {
+        batch->pending = true;
+        return true;
+    }
     engine::PreferenceStore* store = Store();
     return store && store->Save();
+}
+
+DataSaveHelper::Batch::Batch() {
+    if (BatchState* batch = Batching()) ++batch->depth;
+}
+
+DataSaveHelper::Batch::~Batch() {
+    BatchState* batch = Batching();
+    if (!batch || batch->depth == 0 || --batch->depth > 0 || !batch->pending) return;
+    batch->pending = false;
+    Flush();
 }
 
 std::string DataSaveHelper::ReadText(const std::string& name) {

@@ -34,7 +34,19 @@ public:
     static void Write(const std::string& name, const T& data) {
         WriteText(name, record_json::Dump(data.ToJson()));
     }
+    // Writes what was stored to disk; inside a Batch, at the Batch's end.
     static bool Flush();
+
+    // Holds the flushes back until the outermost Batch ends, so that everything one
+    // step of the game changes (a turn: its points, its props, the saved game) reaches
+    // the disk in one transaction, all of it or none.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // The record stored under name; nothing when the text is missing, empty or
     // unreadable (see above).
