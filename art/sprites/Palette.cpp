@@ -83,7 +83,7 @@ Tone ToneOf(Color base) {
 }
 
 Tone NeutralTone() {
-    return {Hex(0xFFFFFF), Hex(0xF2F2F2), Hex(0xC8C8C8), Hex(0x9C9C9C)};
+    return {Hex(0xE4E9F7), Hex(0xCDD5EE), Hex(0x9CA7CC), Hex(0x6C78A3)};
 }
 
 }  // namespace art

@@ -89,9 +89,9 @@ void EventSystem::PointerDown(Vec2 screen) {
 
 void EventSystem::PointerMove(Vec2 screen) {
     if (!enabled) return;
-    // Nothing reads what lies under a dragging pointer before it is released, and the
-    // release tests again: a drag event skips the scene walk of the hit test.
-    if (pressed_ && data_.dragging) {
+    // Nothing reads what lies under a pressed pointer before it is released, and the
+    // release tests again when it must: a move skips the scene walk of the hit test.
+    if (pressed_) {
         MovePointer(screen);
     } else {
         UpdateHit(screen);
@@ -116,8 +116,10 @@ void EventSystem::PointerMove(Vec2 screen) {
 
 void EventSystem::PointerUp(Vec2 screen) {
     if (!pressed_) return;
-    // Only a click needs to know what lies under the release; after a drag there is none.
-    if (data_.eligibleForClick) {
+    // Only a click needs to know what lies under the release, and only the pressed
+    // object can be clicked: without a click handler of its own there is none.
+    GameObject* pressed = data_.pointerPress.Get();
+    if (data_.eligibleForClick && pressed && FindHandler<IPointerClickHandler>(pressed) == pressed) {
         UpdateHit(screen);
     } else {
         MovePointer(screen);

@@ -20,7 +20,7 @@ struct PointerEventData {
     Vec2 position;       // screen pixels, origin bottom left
     Vec2 delta;          // since the previous event of this pointer
     Vec2 pressPosition;  // where the pointer went down
-    Ref<GameObject> pointerEnter;       // top-most object under the pointer (not tested while dragging)
+    Ref<GameObject> pointerEnter;       // top-most object under the pointer (not tested while pressed)
     Ref<GameObject> pointerPress;       // object that received the down event (or would be clicked)
     Ref<GameObject> rawPointerPress;    // top-most object under the pointer at the down event
     Ref<GameObject> pointerDrag;        // object receiving drag events

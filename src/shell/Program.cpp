@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "showcase/Showcase.h"
+#include "ui/UIGame.h"
 
 namespace ninefold {
 
@@ -32,6 +33,7 @@ std::string UsageText() {
            "  --frames N              frames to run before the screenshot (default: until animations settle)\n"
            "  --size WxH              screen size in pixels (default 540x960)\n"
            "  --dpi N                 screen density (default 160)\n"
+           "  --showcase              show the engine showcase instead of the game\n"
            "  --help                  this text\n"
            "  --version               the program's version\n";
 }
@@ -54,6 +56,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--showcase") {
+            o.showcase = true;
         } else if (a == "--data-dir") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
@@ -141,6 +145,13 @@ struct TempDir {
     }
 };
 
+void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
+    if (o.showcase)
+        BuildShowcase(app);
+    else
+        UIGame::Build(app);
+}
+
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     TempDir temp;
     if (config.dataDir.empty()) config.dataDir = temp.path;
@@ -148,7 +159,7 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     config.headless = true;
     config.offscreen = false;
     engine::Application app(config);
-    BuildShowcase(app);
+    BuildFirstScreen(o, app);
     constexpr float kDt = 1.0f / 60.0f;
     if (o.frames > 0) {
         for (int i = 0; i < o.frames; ++i) app.Step(kDt);
@@ -201,7 +212,7 @@ int RunProgram(int argc, char** argv) {
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
         config.headless = o.headless;
         engine::Application app(config);
-        BuildShowcase(app);
+        BuildFirstScreen(o, app);
         if (o.headless) {
             int frames = o.frames > 0 ? o.frames : 600;
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);

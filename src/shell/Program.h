@@ -22,6 +22,7 @@ struct ProgramOptions {
     float dpi = 160;
     bool help = false;
     bool version = false;
+    bool showcase = false;
 };
 
 // Parses the command line; on a bad option writes the reason into error.

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BlockMap.h"
+#include "board/MainMap.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "modes/GameSudoku.h"
+#include "pieces/BlockContainer.h"
+#include "pieces/SaveBox.h"
+#include "progress/PlayerManager.h"
+#include "shell/UIControl.h"
+#include "support/GameHarness.h"
+#include "ui/UIGame.h"
+
+namespace ui_tests {
+namespace {
+
+using namespace ninefold;
+
+// The board, the pieces on offer and the save box as a player sees them.
+struct Snapshot {
+    std::vector<int> cells;
+    std::vector<std::pair<std::string, int>> tray;  // slot name, shape id
+    int boxPiece = -1;
+    int score = 0;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class UIGameTest : public ::testing::Test {
+  protected:
+    UIGameTest() { Boot(); }
+
+    void Boot() {
+        screen = UIGame::Build(h.app());
+        h.Step();
+    }
+    void Relaunch() {
+        h.Relaunch();
+        Boot();
+    }
+
+    GameSudoku& game() { return *screen->Classic(); }
+    MainMap& map() { return *screen->mainMap; }
+
+    engine::Vec2 ToScreen(engine::Vec2 world) { return engine::Camera(h.app().screen()).WorldToScreen(world); }
+
+    // Presses on the piece, drags it until its anchor square lies on the cell and lets go.
+    void DragToCell(BlockContainer& piece, int row, int column) {
+        engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
+        h.Down(from);
+        h.Step();
+        engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
+        engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
+        engine::Vec2 root = piece.transform().Position().xy();
+        engine::Vec2 target = cell - (anchor - root);
+        engine::Vec2 to = ToScreen({target.x, target.y - piece.yOffset});
+        for (int i = 1; i <= 4; ++i) {
+            h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
+            h.Step();
+        }
+        h.Up(to);
+        h.Step();
+    }
+    void DragToSaveBox(BlockContainer& piece) {
+        engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
+        h.Down(from);
+        h.Step();
+        engine::Vec2 box = map().extraArea->transform().Position().xy();
+        engine::Vec2 to = ToScreen({box.x, box.y - piece.yOffset});
+        for (int i = 1; i <= 4; ++i) {
+            h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
+            h.Step();
+        }
+        h.Up(to);
+        h.Step();
+    }
+
+    // Plays the first tray piece that fits at its first place, else the piece in the save
+    // box; the last piece of a wave that fits nowhere goes into an empty box. False when
+    // there is nothing to do.
+    bool PlayOneTurn() {
+        auto& list = game().Containers();
+        for (bool fromBox : {false, true})
+            for (auto& ref : list) {
+                BlockContainer* piece = ref.Get();
+                if (!piece || !piece->transferMatrix) continue;
+                if ((piece->blockArea == BlockArea::extraArea) != fromBox) continue;
+                int row = 0, column = 0;
+                if (map().FindFits(*piece->transferMatrix, 1, &row, &column) == 0) continue;
+                const Location anchor = piece->firstBlock->location;
+                DragToCell(*piece, row + anchor.rowIndex, column + anchor.cloumnIndex);
+                h.StepSeconds(0.5f);
+                return true;
+            }
+        if (list.size() == 1 && map().extraArea->GetEmpty()) {
+            DragToSaveBox(*list.front());
+            h.StepSeconds(0.5f);
+            return true;
+        }
+        return false;
+    }
+
+    Snapshot Take() {
+        Snapshot s;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) s.cells.push_back(map().GetBlockMap(r, c)->clearCount);
+        for (auto& ref : game().Containers()) {
+            if (!ref) continue;
+            if (ref->blockArea == BlockArea::extraArea)
+                s.boxPiece = ref->id;
+            else
+                s.tray.emplace_back(ref->gameObject()->parent()->name(), ref->id);
+        }
+        std::sort(s.tray.begin(), s.tray.end());
+        s.score = game().CurrentScore();
+        return s;
+    }
+
+    testing_support::GameHarness h;
+    UIGame* screen = nullptr;
+};
+
+TEST_F(UIGameTest, WholeGamesArePlayedByTouchToTheEndAndANewGameFollows) {
+    for (int round = 0; round < 2; ++round) {
+        int turns = 0;
+        while (game().gameState != GameState::complete && turns < 500) {
+            ASSERT_TRUE(PlayOneTurn()) << "a game that is not over has a piece that fits";
+            ++turns;
+        }
+        ASSERT_EQ(game().gameState, GameState::complete) << "no end after " << turns << " turns";
+        EXPECT_GT(turns, 5);
+        const int score = game().CurrentScore();
+        EXPECT_GT(score, 0);
+
+        h.StepSeconds(4.0f);
+        EXPECT_TRUE(game().EndSequenceStarted());
+        EXPECT_TRUE(h.Find("CanvasGame/UIGame/GameOver")->activeSelf());
+        EXPECT_TRUE(UIControl::Instance()->Requested("UIAccounts") ||
+                    UIControl::Instance()->Requested("UIAccountsNewBest"));
+        PlayerManager& player = *PlayerManager::Instance();
+        EXPECT_GE(player.GetPlayerBestScore(), score);
+        auto stored = player.LoadHistroySudokuLevel();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->gameState, GameState::complete) << "a finished game is not resumable";
+        EXPECT_EQ(stored->score, score);
+
+        h.TapObject("CanvasGame/UIGame/GameOver/BtnAgain");
+        h.Step();
+        EXPECT_FALSE(h.Find("CanvasGame/UIGame/GameOver")->activeSelf());
+        EXPECT_EQ(game().gameState, GameState::start);
+        EXPECT_EQ(game().CurrentScore(), 0);
+        EXPECT_EQ(game().Containers().size(), 3u);
+    }
+}
+
+TEST_F(UIGameTest, EveryTurnIsStoredAsItEnds) {
+    // What a killed process leaves: the game as it stood after its last turn.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(PlayOneTurn());
+        auto stored = PlayerManager::Instance()->LoadHistroySudokuLevel();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->gameState, GameState::playing);
+        EXPECT_EQ(stored->score, game().CurrentScore());
+        int filled = 0;
+        for (auto& row : stored->mapInfo.mapMatrix)
+            for (int v : row) filled += v > 0;
+        EXPECT_EQ(filled, static_cast<int>(map().GetFilledMapBlocks().size()));
+        EXPECT_EQ(stored->mapInfo.containersId.size(), game().Containers().size());
+    }
+}
+
+TEST_F(UIGameTest, AGameLeftInTheMiddleIsResumedAsItStoodAfterARelaunch) {
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(PlayOneTurn());
+    DragToSaveBox(*game().Containers().front());
+    h.StepSeconds(0.5f);
+    ASSERT_FALSE(map().extraArea->GetEmpty());
+    ASSERT_TRUE(PlayOneTurn());
+    const Snapshot before = Take();
+    ASSERT_GT(before.score, 0);
+    ASSERT_NE(before.boxPiece, -1);
+
+    Relaunch();
+    EXPECT_EQ(game().gameState, GameState::start);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(screen->ShownScore(), before.score);
+    h.StepSeconds(0.5f);
+    h.Screenshot("classic_resumed");
+    // The resumed game plays on.
+    ASSERT_TRUE(PlayOneTurn());
+    EXPECT_EQ(game().gameState, GameState::playing);
+}
+
+}  // namespace
+}  // namespace ui_tests
