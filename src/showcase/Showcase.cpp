@@ -20,6 +20,7 @@
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
 #include "engine/Tween.h"
+#include "engine/UiBuild.h"
 
 namespace ninefold {
 
@@ -35,35 +36,10 @@ constexpr Color kTextShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
 const char* const kBlockColours[] = {"block_red",  "block_orange", "block_yellow", "block_green",
                                      "block_teal", "block_blue",   "block_purple", "block_pink"};
 
-GameObject* Node(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetAnchoredPosition(at);
-    go->transform().SetSizeDelta(size);
-    return go;
-}
-
-Image* MakeImage(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size,
-                 Image::Type type = Image::Type::Simple) {
-    auto* image = Node(name, parent, at, size)->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->type = type;
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* MakeText(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
-    auto* text = Node(name, parent, at, size)->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->color = colour;
-    text->raycastTarget = false;
-    return text;
-}
-
-Button* MakeButton(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size) {
-    Image* image = MakeImage(name, parent, sprite, at, size, Image::Type::Sliced);
-    image->raycastTarget = true;
-    return image->gameObject()->AddComponent<Button>();
-}
+using ui::MakeButton;
+using ui::MakeImage;
+using ui::MakeText;
+using ui::Node;
 
 // A switch or a check box: a background, an "on" graphic and a label beside it.
 Toggle* MakeToggle(const char* name, GameObject* parent, Vec2 at, const char* offSprite, const char* onSprite,

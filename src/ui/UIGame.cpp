@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/UiBuild.h"
 #include "modes/GameSudoku.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/PropItem.h"
@@ -33,6 +34,9 @@ using engine::GameObject;
 using engine::Image;
 using engine::Text;
 using engine::Vec2;
+using engine::ui::MakeButton;
+using engine::ui::MakeImage;
+using engine::ui::Node;
 
 namespace {
 
@@ -53,35 +57,8 @@ constexpr float kScoreY = 1010.0f;
 constexpr float kBarY = 875.0f;
 constexpr float kBarWidth = 760.0f;
 
-GameObject* Node(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetAnchoredPosition(at);
-    go->transform().SetSizeDelta(size);
-    return go;
-}
-
-Image* MakeImage(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size,
-                 Image::Type type = Image::Type::Simple) {
-    auto* image = Node(name, parent, at, size)->AddComponent<Image>();
-    image->SetSprite(std::string_view(sprite));
-    image->type = type;
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* MakeText(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
-    auto* text = Node(name, parent, at, size)->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->color = colour;
-    text->shadowColor = kShadow;
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::Button* MakeButton(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size) {
-    Image* image = MakeImage(name, parent, sprite, at, size, Image::Type::Sliced);
-    image->raycastTarget = true;
-    return image->gameObject()->AddComponent<engine::Button>();
+Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
+    return engine::ui::MakeText(name, parent, at, size, fontSize, colour, kShadow);
 }
 
 }  // namespace
@@ -111,7 +88,7 @@ UIGame* UIGame::Build(engine::Application& app) {
     // bar below them.
     GameObject* header = Node("Header", root, {0, 0}, {1440, 2560});
     engine::Button* newGame = MakeButton("BtnNewGame", header, "btn_green", {-470, kHeaderRowY}, {380, 130});
-    Text* newGameLabel = MakeText("Label", newGame->gameObject(), {0, 4}, {360, 110}, 54, kCream);
+    Text* newGameLabel = Label("Label", newGame->gameObject(), {0, 4}, {360, 110}, 54, kCream);
     newGameLabel->bold = true;
     newGameLabel->SetTerm("PUBLIC_TEXT_NEWGAME");
     engine::Ref<UIGame> self(screen);
@@ -124,7 +101,7 @@ UIGame* UIGame::Build(engine::Application& app) {
     });
 
     MakeImage("IconBest", header, "icon_crown", {-110, kHeaderRowY}, {96, 96});
-    screen->textBestScore = MakeText("TextBestScore", header, {60, kHeaderRowY}, {240, 100}, 64, kGold);
+    screen->textBestScore = Label("TextBestScore", header, {60, kHeaderRowY}, {240, 100}, 64, kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
     screen->textBestScore->transform().SetAnchoredPosition({110, kHeaderRowY});
     screen->goBestScoreTag = MakeImage("BestScoreTag", header, "icon_star", {-180, kHeaderRowY + 40}, {64, 64})->gameObject();
@@ -132,9 +109,9 @@ UIGame* UIGame::Build(engine::Application& app) {
 
     MakeImage("CoinsBg", header, "progress_bg", {500, kHeaderRowY}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", header, "coin_x128", {375, kHeaderRowY}, {110, 110});
-    screen->textCoins = MakeText("TextCoins", header, {530, kHeaderRowY}, {220, 100}, 60, kCream);
+    screen->textCoins = Label("TextCoins", header, {530, kHeaderRowY}, {220, 100}, 60, kCream);
 
-    screen->textProgrss = MakeText("TextScore", header, {0, kScoreY}, {900, 200}, 150, kCream);
+    screen->textProgrss = Label("TextScore", header, {0, kScoreY}, {900, 200}, 150, kCream);
     screen->textProgrss->bold = true;
 
     MakeImage("BarBg", header, "progress_bg", {-40, kBarY}, {kBarWidth + 24, 60}, Image::Type::Sliced);
@@ -145,7 +122,7 @@ UIGame* UIGame::Build(engine::Application& app) {
     screen->maxBarWidth = kBarWidth;
     GameObject* giftBox = MakeImage("GiftBox", header, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
     screen->giftImage = MakeImage("GiftReward", giftBox, "icon_rotation", {0, 130}, {96, 96});
-    screen->giftText = MakeText("GiftCount", giftBox, {90, 130}, {120, 80}, 56, kGold);
+    screen->giftText = Label("GiftCount", giftBox, {90, 130}, {120, 80}, 56, kGold);
     screen->giftImage->gameObject()->SetActive(false);
     screen->giftText->gameObject()->SetActive(false);
 
@@ -185,10 +162,10 @@ UIGame* UIGame::Build(engine::Application& app) {
     shade->SetSprite(std::string_view("bg_gradient"));
     shade->color = kShade;
     MakeImage("Card", panel, "board_bg", {0, 120}, {1000, 760}, Image::Type::Sliced);
-    MakeText("Title", panel, {0, 360}, {900, 160}, 110, kGold)->SetTerm("PUBLIC_TEXT_GAMEOVER");
-    screen->gameOverScore = MakeText("TextResult", panel, {0, 160}, {900, 200}, 150, kCream);
+    Label("Title", panel, {0, 360}, {900, 160}, 110, kGold)->SetTerm("PUBLIC_TEXT_GAMEOVER");
+    screen->gameOverScore = Label("TextResult", panel, {0, 160}, {900, 200}, 150, kCream);
     engine::Button* again = MakeButton("BtnAgain", panel, "btn_green", {0, -110}, {560, 150});
-    Text* againLabel = MakeText("Label", again->gameObject(), {0, 4}, {520, 130}, 60, kCream);
+    Text* againLabel = Label("Label", again->gameObject(), {0, 4}, {520, 130}, 60, kCream);
     againLabel->bold = true;
     againLabel->SetTerm("PUBLIC_TEXT_NEWGAME");
     again->AddListener([self] {

@@ -48,16 +48,15 @@ class UIGameTest : public ::testing::Test {
 
     engine::Vec2 ToScreen(engine::Vec2 world) { return engine::Camera(h.app().screen()).WorldToScreen(world); }
 
-    // Presses on the piece, drags it until its anchor square lies on the cell and lets go.
-    void DragToCell(BlockContainer& piece, int row, int column) {
+    // Presses on the piece and, once it is lifted, drags it until its root lies on the
+    // world point that target gives (it floats yOffset above the finger), and lets go.
+    template <class Target>
+    void Drag(BlockContainer& piece, Target target) {
         engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
         h.Down(from);
         h.Step();
-        engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
-        engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
-        engine::Vec2 root = piece.transform().Position().xy();
-        engine::Vec2 target = cell - (anchor - root);
-        engine::Vec2 to = ToScreen({target.x, target.y - piece.yOffset});
+        engine::Vec2 at = target();
+        engine::Vec2 to = ToScreen({at.x, at.y - piece.yOffset});
         for (int i = 1; i <= 4; ++i) {
             h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
             h.Step();
@@ -65,18 +64,15 @@ class UIGameTest : public ::testing::Test {
         h.Up(to);
         h.Step();
     }
+    void DragToCell(BlockContainer& piece, int row, int column) {
+        Drag(piece, [&] {
+            engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
+            engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
+            return cell - (anchor - piece.transform().Position().xy());
+        });
+    }
     void DragToSaveBox(BlockContainer& piece) {
-        engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
-        h.Down(from);
-        h.Step();
-        engine::Vec2 box = map().extraArea->transform().Position().xy();
-        engine::Vec2 to = ToScreen({box.x, box.y - piece.yOffset});
-        for (int i = 1; i <= 4; ++i) {
-            h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
-            h.Step();
-        }
-        h.Up(to);
-        h.Step();
+        Drag(piece, [&] { return map().extraArea->transform().Position().xy(); });
     }
 
     // Plays the first tray piece that fits at its first place, else the piece in the save
