@@ -5,16 +5,22 @@ ASAN      ?= build-asan
 FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+# Extra CMake settings of one tree. The sanitizer tree compiles in batches with line-only
+# debug information, as CI does (cmake/BuildSpeed.cmake); .ci/run sets BUILD_FLAGS too.
+BUILD_FLAGS ?=
+ASAN_FLAGS ?= -DNINEFOLD_UNITY=ON -DNINEFOLD_DEBUG_INFO=lines
 
-.PHONY: all deps build run test asan bench fuzz clean format
+.PHONY: all deps build run test asan asan-build bench fuzz clean format
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# A tree is configured again when this file changes, so that it takes up new settings.
+$(BUILD)/build.ninja: Makefile
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_FLAGS) $(CMAKE_FLAGS)
+	@touch $@
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,20 +37,24 @@ run: deps $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
 
-$(ASAN)/build.ninja:
-	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNINEFOLD_SANITIZE=ON -DNINEFOLD_BENCH=OFF $(CMAKE_FLAGS)
+$(ASAN)/build.ninja: Makefile
+	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNINEFOLD_SANITIZE=ON -DNINEFOLD_BENCH=OFF $(ASAN_FLAGS) $(CMAKE_FLAGS)
+	@touch $@
 
-asan: deps $(ASAN)/build.ninja
+asan-build: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
+
+asan: asan-build
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest -j $(JOBS) --output-on-failure --timeout 900
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2; done
 
-$(FUZZBUILD)/build.ninja:
+$(FUZZBUILD)/build.ninja: Makefile
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DNINEFOLD_FUZZ=ON -DNINEFOLD_TESTS=OFF -DNINEFOLD_BENCH=OFF $(CMAKE_FLAGS)
+	@touch $@
 
 fuzz: deps $(FUZZBUILD)/build.ninja
 	cmake --build $(FUZZBUILD) -j $(JOBS)

@@ -16,6 +16,8 @@
 #include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/SaveBox.h"
 #include "support/GameHarness.h"
+#include "shell/GameScene.h"
+#include "shell/UIControl.h"
 #include "ui/UIGame.h"
 
 namespace {
@@ -32,7 +34,9 @@ struct Table {
         config.resourceDir = NINEFOLD_TEST_RESOURCES;
         if (!std::getenv("BENCH_MEMORY")) config.dataDir = folder.path();
         app = std::make_unique<engine::Application>(config);
-        screen = UIGame::Build(*app);
+        screen = BuildGameScene(*app)->uiGame.Get();
+        app->Step(1.0f / 60);
+        if (!screen->levelLogic) screen->StartNewGame();
         app->Step(1.0f / 60);
     }
     GameSudoku& game() { return *screen->Classic(); }

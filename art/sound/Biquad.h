@@ -26,7 +26,6 @@ class Biquad {
     enum class Kind { Low, High, Band };
 
     void Set(double freq, double q, Kind kind) {
-        constexpr double kPi = 3.14159265358979323846;
         const double nyquistSafe = std::fmin(freq, kSampleRate * 0.45);
         const double w = 2.0 * kPi * nyquistSafe / kSampleRate;
         const double cw = std::cos(w), alpha = std::sin(w) / (2.0 * q);

@@ -11,7 +11,6 @@ namespace art::sound {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Voices stop once they fall below -80 dB of full scale: under the last bit of a
 // 16-bit file, so the cut is never heard.
 constexpr double kSilence = 1e-4;

@@ -12,8 +12,6 @@ namespace art::sound {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A one-pole high-pass at about 10 Hz: inaudible, but it keeps thumps from leaving
 // the speaker cone offset.
 void RemoveDc(std::vector<float>& s) {

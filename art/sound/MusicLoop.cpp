@@ -14,7 +14,6 @@ namespace art::sound {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBeat = 60.0 / kMusicBpm;
 constexpr double kBar = 4 * kBeat;
 

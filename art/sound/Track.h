@@ -10,6 +10,7 @@
 namespace art::sound {
 
 constexpr int kSampleRate = 44100;
+inline constexpr double kPi = 3.14159265358979323846;
 
 class Track {
   public:

@@ -7,8 +7,6 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 144;
-
 void DrawBlock(Canvas& canvas, const Tone& tone) {
     DrawBlockFace(canvas, BlockRect(kCell), tone);
 }

@@ -9,7 +9,6 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 144;
 constexpr Rect kBlockRect = BlockRect(kCell);
 constexpr float kBlockRadius = BlockRadius(kBlockRect.Width());
 

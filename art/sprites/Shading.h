@@ -37,6 +37,8 @@ void DrawBlockFace(Canvas& canvas, const Rect& rect, const Tone& tone, float rot
 constexpr float BlockRadius(float side) {
     return side * 0.16f;
 }
+// The side of a board cell, and of the block sprites that fill one.
+inline constexpr int kCell = 144;
 // The rectangle of a block inside a cell-sized sprite: a small margin keeps a gap between
 // neighbouring cells.
 constexpr Rect BlockRect(float side) {

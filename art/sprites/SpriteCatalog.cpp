@@ -9,6 +9,9 @@ SpriteList AllSprites() {
     AddPropSprites(list);
     AddUiSprites(list);
     AddIconSprites(list);
+    AddTrophySprites(list);
+    AddEffectSprites(list);
+    AddDialogSprites(list);
     return list;
 }
 

@@ -30,6 +30,9 @@ void AddBoardSprites(SpriteList& list);
 void AddPropSprites(SpriteList& list);
 void AddUiSprites(SpriteList& list);
 void AddIconSprites(SpriteList& list);
+void AddTrophySprites(SpriteList& list);
+void AddEffectSprites(SpriteList& list);
+void AddDialogSprites(SpriteList& list);
 
 // Every sprite, in the order of the families above.
 SpriteList AllSprites();

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game ad policy. No ad network is connected yet: nothing is ever ready, so
-// asking for an interstitial shows nothing.
+// asking for an interstitial shows nothing, and banners are never withheld.
 #include "shell/Singleton.h"
 
 namespace ninefold {
@@ -8,7 +8,10 @@ namespace ninefold {
 class AdHelper : public Singleton<AdHelper> {
   public:
     int interstitialRequests = 0;
+    bool initialised = false;
+    void Init() { initialised = true; }
     void ShowInterstitial() { ++interstitialRequests; }
+    bool IsBlockBanner() const { return false; }
 };
 
 }  // namespace ninefold

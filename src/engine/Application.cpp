@@ -131,6 +131,13 @@ void Application::SetPaused(bool paused) {
     scene_->BroadcastPause(paused);
 }
 
+void Application::SendToBack() {
+    if (window_)
+        SDL_MinimizeWindow(window_);
+    else
+        SetPaused(true);
+}
+
 void Application::FitCanvases() {
     for (auto& root : scene_->roots())
         if (auto* canvas = root->GetComponent<Canvas>()) canvas->FitToScreen(screen_);

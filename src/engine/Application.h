@@ -91,6 +91,9 @@ public:
     void SetTimeScale(float scale) { time_.timeScale = scale; }
     // Sends the application to the background (paused) or back.
     void SetPaused(bool paused);
+    // What a phone does when the back key leaves the game: the window is minimised, which
+    // pauses the game until it is restored; without a window the game just pauses.
+    void SendToBack();
     bool paused() const { return paused_; }
     // Changes the screen the game sees (a resized window, or a test's virtual screen).
     void SetScreenSize(int width, int height);

@@ -22,13 +22,13 @@ constexpr int kChunkFrames = 1024;
 constexpr int kFadeInMs = 250;
 constexpr int kFadeOutMs = 300;
 
-float Clamp01(float v) {
+float ClampVolume(float v) {
     if (std::isnan(v)) return 0.0f;
     return std::clamp(v, 0.0f, 1.0f);
 }
 
 int MixerVolume(float v) {
-    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(ClampVolume(v) * MIX_MAX_VOLUME));
 }
 
 // Clip names come from code, but they become file names, so keep them inside the folder.
@@ -202,7 +202,7 @@ void Audio::SetMusicEnabled(bool enabled) {
 }
 
 void Audio::SetMusicVolume(float volume) {
-    musicVolume_ = Clamp01(volume);
+    musicVolume_ = ClampVolume(volume);
     if (open_) Mix_VolumeMusic(MixerVolume(musicVolume_));
 }
 
@@ -256,7 +256,7 @@ void Audio::PlayEffect(const std::string& clip, float volume) {
     }
     Record("effect", clip);
     if (!open_ || !found->chunk) return;
-    StartEffect(found->chunk.get(), Clamp01(volume));
+    StartEffect(found->chunk.get(), ClampVolume(volume));
 }
 
 void Audio::StartEffect(Mix_Chunk* chunk, float volume) {
@@ -289,7 +289,7 @@ void Audio::ApplyChannelVolume(int channel) {
 }
 
 void Audio::SetEffectsVolume(float volume) {
-    effectsVolume_ = Clamp01(volume);
+    effectsVolume_ = ClampVolume(volume);
     if (!open_) return;
     for (int i = 0; i < kEffectChannels; ++i) ApplyChannelVolume(i);
 }

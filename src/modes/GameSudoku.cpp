@@ -165,7 +165,7 @@ void GameSudoku::ShowResult() {
     RateController* rate = RateController::Instance();
     if (rate && rate->IsShowRate()) {
         // The result follows the rating, whether or not this game still exists then.
-        ui->ShowUIRate([trophy, newRecord](int stars) {
+        ui->ShowUITipRate([trophy, newRecord](int stars) {
             if (RateController* controller = RateController::Instance())
                 controller->Rate(stars, kStoreIdentifier);
             if (UIControl* hub = UIControl::Instance()) hub->ShowUIWin(trophy, newRecord);

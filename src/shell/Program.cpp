@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "showcase/Showcase.h"
-#include "ui/UIGame.h"
+#include "shell/GameScene.h"
 
 namespace ninefold {
 
@@ -149,7 +149,7 @@ void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
     if (o.showcase)
         BuildShowcase(app);
     else
-        UIGame::Build(app);
+        BuildGameScene(app);
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {

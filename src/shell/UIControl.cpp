@@ -1,29 +1,255 @@
 #include "shell/UIControl.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "ads/AdHelper.h"
+#include "ads/AdSdk.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/BlockAnalytics.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
+#include "board/MainMap.h"
+#include "pieces/BlockContainerSpawnManager.h"
+#include "pieces/DataGameOpts.h"
+#include "progress/PlayerManager.h"
+#include "progress/RewardManager.h"
+#include "shell/GameObjectPool.h"
+#include "shell/Messenger.h"
+#include "shell/UISpritePool.h"
+#include "ui/UIDialog.h"
+#include "ui/UIGame.h"
+#if __has_include("ui/UIHome.h")
+#include "ui/UIHome.h"
+#define NINEFOLD_HAS_HOME 1
+#endif
+#if __has_include("ui/UIWin.h")
+#include "ui/UIWin.h"
+#define NINEFOLD_HAS_WIN 1
+#endif
+#if __has_include("ui/UITipPause.h") && __has_include("ui/UITipMessage.h") && __has_include("ui/UITipRate.h")
+#include "ui/UITipMessage.h"
+#include "ui/UITipPause.h"
+#include "ui/UITipRate.h"
+#define NINEFOLD_HAS_TIPS 1
+#endif
 
 namespace ninefold {
 
-void UIControl::ShowUITipMessage(const std::string& message) {
-    Absent("UITipMessage", message);
+namespace {
+constexpr const char* kAdItemsReady = "MESSAGE_ADSDK_ADITEMS_READY";
+constexpr float kNarrowAspect = 0.5625f;
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void UIControl::Awake() {
+    if (!sceneRoot) return;
+    Init();
+    CreateGameMap();
+    if (!listening_) {
+        engine::Ref<UIControl> self(this);
+        Messenger::AddListener(kAdItemsReady, [self] {
+            if (UIControl* hub = self.Get()) hub->OnAdItemsReady();
+        });
+        listening_ = true;
+    }
+}
+
+void UIControl::Init() {
+    app().SetTargetFrameRate(60);
+    if (UISpritePool* sprites = UISpritePool::Instance()) sprites->LoadAllSprite();
+    if (PlayerManager* player = PlayerManager::Instance()) player->Init();
+    if (RewardManager* rewards = RewardManager::Instance()) rewards->Init();
+    if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance()) spawner->Init();
+    if (GameObjectPool* pool = GameObjectPool::Instance()) pool->PreCreateAnim();
+    DataGameOpts::Init();
+    canShowBanner = true;
+    if (BlockAnalytics* analytics = BlockAnalytics::Instance()) analytics->Init();
+
+    // The ad layer: no network yet, but the banner check is the game's from the start.
+    if (AdHelper* ads = AdHelper::Instance()) ads->Init();
+    if (AdSdk* sdk = AdSdk::Instance()) {
+        sdk->BANNER_POSITION = AdSdk::BannerPosition::Bottom;
+        engine::Ref<UIControl> self(this);
+        sdk->SetCheckShowBanner([self] {
+            UIControl* hub = self.Get();
+            AdHelper* ads = AdHelper::Instance();
+            const bool show = hub && hub->canShowBanner && !(ads && ads->IsBlockBanner());
+            engine::LogDebug(std::string("SetCheckShowBanner :") + (show ? "True" : "False"));
+            return show;
+        });
+    }
+}
+
+void UIControl::CreateGameMap() {
+    UIGame* game = uiGame.Get();
+    if (!game) return;
+    for (auto& holder : game->gosBoardContent) {
+        if (!holder) continue;
+        engine::GameObject* board = holder->Find("ItemBoard");
+        MainMap* map = board ? board->GetComponent<MainMap>() : nullptr;
+        if (!map) continue;
+        if (holder->name() == "Center2")
+            map->CreateJigsawMap(10);
+        else
+            map->CreateMap(9, true);
+    }
+}
+
+void UIControl::Start() {
+    if (!sceneRoot) return;
+    FitCanvas();
+    DragThresholdUtil();
+#ifdef NINEFOLD_HAS_HOME
+    if (UIHome* home = uiHome.Get()) home->Show(true);
+#endif
+    if (UIGame* game = uiGame.Get()) game->Close(false);
+#ifndef NINEFOLD_HAS_HOME
+    // Without a home screen the game opens straight onto the classic game.
+    if (UIGame* game = uiGame.Get())
+        if (!game->ContinueGame()) game->StartNewGame(GameMode::Classic);
+#endif
+}
+
+void UIControl::FitCanvas() {
+    const engine::Screen& screen = app().screen();
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    engine::LogDebug(fmt::format("width / height: {}", aspect));
+    isMatchWidth = aspect < kNarrowAspect;
+    engine::LogDebug(std::string("isMatchWidth: ") + (isMatchWidth ? "True" : "False"));
+    for (auto& ref : {canvas, floatCanvas}) {
+        engine::GameObject* go = ref.Get();
+        auto* scaler = go ? go->GetComponent<engine::CanvasScaler>() : nullptr;
+        if (!scaler) continue;
+        scaler->matchWidthOrHeight = isMatchWidth ? 0.5f : 1.0f;
+        if (auto* c = go->GetComponent<engine::Canvas>()) c->FitToScreen(screen);
+    }
+}
+
+void UIControl::DragThresholdUtil() {
+    engine::EventSystem& events = app().events();
+    const int threshold = events.pixelDragThreshold;
+    const int scaled = static_cast<int>(app().screen().dpi * static_cast<float>(threshold) / 160.0f);
+    events.pixelDragThreshold = std::max(threshold, scaled);
+}
+
+// ---------------------------------------------------------------------------------------
+// Dialogs
+
+template <class T>
+T* UIControl::CreateDialog(const std::string& templateName) {
+    engine::GameObject* parent = floatCanvas.Get();
+    if (!parent) {
+        engine::LogError("UIControl: there is no float canvas for the dialog " + templateName);
+        return nullptr;
+    }
+    return UIDialog::Create<T>(parent, templateName);
 }
 
 void UIControl::ShowUIWin(int gettingTrophyId, bool hasNewRecord) {
-    Absent(hasNewRecord ? "UIAccountsNewBest" : "UIAccounts", std::to_string(gettingTrophyId));
+    const std::string name = hasNewRecord ? "UIAccountsNewBest" : "UIAccounts";
+    Record(name, std::to_string(gettingTrophyId));
+#ifdef NINEFOLD_HAS_WIN
+    if (uiWin) return;
+    if (UIWin* win = CreateDialog<UIWin>(name)) {
+        uiWin = win;
+        win->Show(true);
+    }
+#endif
 }
 
-void UIControl::ShowUIRate(std::function<void(int)>) {
-    Absent("UITipRate", {});
+void UIControl::ShowUITipPause() {
+    Record("UIPause", {});
+#ifdef NINEFOLD_HAS_TIPS
+    if (uiTipPause) return;
+    if (UITipPause* pause = CreateDialog<UITipPause>("UIPause")) {
+        uiTipPause = pause;
+        pause->Show(true);
+    }
+#endif
+}
+
+void UIControl::ShowUITipMessage(const std::string& message) {
+    Record("UITipMessage", message);
+#ifdef NINEFOLD_HAS_TIPS
+    if (UITipMessage* open = uiTipMessage.Get()) {
+        open->Close(true);
+        uiTipMessage.Reset();
+    }
+    if (UITipMessage* tip = CreateDialog<UITipMessage>("UITipMessage")) {
+        tip->message = message;
+        uiTipMessage = tip;
+        tip->Show(true);
+    }
+#endif
+}
+
+void UIControl::ShowUITipRate(std::function<void(int)> cb) {
+    Record("UITipRate", {});
+#ifdef NINEFOLD_HAS_TIPS
+    if (uiTipRate) return;
+    if (UITipRate* rate = CreateDialog<UITipRate>("UITipRate")) {
+        rate->rateCallback = std::move(cb);
+        uiTipRate = rate;
+        rate->Show(true);
+    }
+#else
+    (void)cb;
+#endif
+}
+
+void UIControl::ShowUIRewardedVideoNotReady() {
+    ShowUITipMessage(app().localization().Get("PUBLIC_TEXT_VIDEOTIP"));
+}
+
+void UIControl::ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched) {
+    AdSdk* sdk = AdSdk::Instance();
+    engine::Ref<UIControl> self(this);
+    auto onResult = [self, rewardTag, onWatched](bool watched) {
+        if (!watched) return;
+        if (UIControl* hub = self.Get()) hub->SendRewardEvent(rewardTag, "Finished");
+        if (onWatched) onWatched();
+    };
+    if (sdk && sdk->IsRewardInterstitialReady()) {
+        SendRewardEvent(rewardTag, "Watch");
+        sdk->ShowRewardInterstitial(onResult);
+    } else if (sdk && sdk->IsVideoReady()) {
+        SendRewardEvent(rewardTag, "Watch");
+        sdk->ShowRewardedVideo(onResult);
+    } else {
+        ShowUIRewardedVideoNotReady();
+    }
+}
+
+void UIControl::SendRewardEvent(const std::string& rewardTag, const char* step) {
+    const std::string event = fmt::format("{}:{}", rewardTag, step);
+    Record("RewardedVideo", event);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->OnEvent(event);
+}
+
+void UIControl::OnAdConfigReady() {
+    engine::LogDebug("OnAdConfigReady");
+}
+
+void UIControl::OnAdItemsReady() {
+    // The ad-blocking check comes with the ad policy.
+    engine::LogDebug("OnAdItemsReady");
 }
 
 bool UIControl::Requested(const std::string& dialog) const {
     return std::any_of(requests.begin(), requests.end(), [&](const Request& r) { return r.dialog == dialog; });
 }
 
-void UIControl::Absent(const std::string& dialog, std::string argument) {
-    app().log().Info("[UIControl] The dialog " + dialog + " is not available yet.");
+void UIControl::Record(const std::string& dialog, std::string argument) {
     requests.push_back({dialog, std::move(argument)});
 }
 

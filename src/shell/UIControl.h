@@ -1,15 +1,32 @@
 #pragma once
-// The screen hub: every dialog is opened through it. The dialogs themselves join with
-// the screens; until a dialog's template exists, asking for it logs that it is absent
-// and opens nothing. The requests are kept in order so that the game's flow can be
-// followed (and tested) before the dialogs are drawn.
+// The screen hub: the root object of the game's scene. When it is created it starts
+// the shared services in a fixed order and builds the boards of the game screen; when
+// the scene starts it fits the canvases to the screen, scales the drag threshold to the
+// screen's density and shows the home screen. Every dialog is opened through it, and
+// so are rewarded videos.
+//
+// A dialog whose template does not exist yet is absent: asking for it logs that and
+// opens nothing. Every request is kept in order in `requests`, so that the game's flow
+// can be followed (and tested) whatever is drawn.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "shell/Singleton.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace ninefold {
+
+class UIHome;
+class UIGame;
+class UIWin;
+class UITipPause;
+class UITipMessage;
+class UITipRate;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -17,19 +34,58 @@ class UIControl : public Singleton<UIControl> {
         std::string dialog;
         std::string argument;
     };
+
+    // Set when the scene is built.
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::GameObject> floatCanvas;
+    engine::Ref<engine::GameObject> adCanvas;
+    engine::Ref<UIHome> uiHome;
+    engine::Ref<UIGame> uiGame;
+
+    // The dialogs, made on demand; empty again once a dialog is destroyed.
+    engine::Ref<UIWin> uiWin;
+    engine::Ref<UITipPause> uiTipPause;
+    engine::Ref<UITipMessage> uiTipMessage;
+    engine::Ref<UITipRate> uiTipRate;
+
+    // Set by the scene that the hub is the root of: only then do its creation and start
+    // steps run. A hub made on demand (a test of one screen) starts nothing.
+    bool sceneRoot = false;
+    bool isMatchWidth = false;
+    bool canShowBanner = false;
     std::vector<Request> requests;
 
-    // A short message; the text is the translation of the term.
-    void ShowUITipMessage(const std::string& message);
-    // The result of a classic game: "UIAccountsNewBest" with a new best, else "UIAccounts".
+    // The creation step and the start step; the engine calls them.
+    void Awake() override;
+    void Start() override;
+
+    void Init();
+    void CreateGameMap();
+    void FitCanvas();
+    void DragThresholdUtil();
+
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);
-    // The rating dialog; onRated receives the chosen stars.
-    void ShowUIRate(std::function<void(int)> onRated);
+    void ShowUITipPause();
+    // A short message; the text is shown as it is given (callers pass translations).
+    void ShowUITipMessage(const std::string& message);
+    void ShowUITipRate(std::function<void(int)> cb);
+    // The message of "PUBLIC_TEXT_VIDEOTIP".
+    void ShowUIRewardedVideoNotReady();
+    // Plays a rewarded advertisement; onWatched runs only when it was watched to the end.
+    void ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched);
+
+    void OnAdConfigReady();
+    void OnAdItemsReady();
 
     bool Requested(const std::string& dialog) const;
 
   private:
-    void Absent(const std::string& dialog, std::string argument);
+    void Record(const std::string& dialog, std::string argument);
+    // The dialog's template under the float canvas, or nullptr (logged) when absent.
+    template <class T>
+    T* CreateDialog(const std::string& templateName);
+    void SendRewardEvent(const std::string& rewardTag, const char* step);
+    bool listening_ = false;
 };
 
 }  // namespace ninefold

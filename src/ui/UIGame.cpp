@@ -4,27 +4,24 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardTemplates.h"
 #include "board/MainMap.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiBuild.h"
 #include "modes/GameSudoku.h"
-#include "pieces/PieceTemplates.h"
 #include "pieces/PropItem.h"
 #include "pieces/PropMangager.h"
-#include "pieces/PropTemplates.h"
 #include "pieces/SaveBox.h"
 #include "progress/PlayerManager.h"
-#include "progress/RewardManager.h"
 #include "shell/UIControl.h"
+#include "ui/AnimationController.h"
 #include "ui/AudioManager.h"
 
 namespace ninefold {
@@ -43,7 +40,6 @@ namespace {
 constexpr Color kCream = Color::Hex(0xFFF4DE);
 constexpr Color kGold = Color::Hex(0xFFD166);
 constexpr Color kShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
-constexpr Color kShade = Color(0.04f, 0.05f, 0.16f, 0.72f);
 
 // The layout on the 1440 x 2560 reference screen, centre origin.
 constexpr float kBoardY = 90.0f;
@@ -61,82 +57,36 @@ Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float font
     return engine::ui::MakeText(name, parent, at, size, fontSize, colour, kShadow);
 }
 
-}  // namespace
+// The first text inside the object, itself included.
+Text* FirstText(GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* text = go->GetComponent<Text>()) return text;
+    for (auto& child : go->children())
+        if (Text* text = FirstText(child.get())) return text;
+    return nullptr;
+}
 
-UIGame* UIGame::Build(engine::Application& app) {
-    engine::Resources& resources = app.resources();
-    RegisterBoardTemplates(resources);
-    RegisterPieceTemplates(resources);
-    RegisterPropTemplates(resources);
-    if (PlayerManager* player = PlayerManager::Instance()) player->Init();
-    if (RewardManager* rewards = RewardManager::Instance()) rewards->Init();
+GameObject* FindByName(const std::vector<engine::Ref<GameObject>>& list, const std::string& name) {
+    for (auto& ref : list)
+        if (ref && ref->name() == name) return ref.Get();
+    return nullptr;
+}
 
-    GameObject* canvas = app.scene().CreateObject("CanvasGame");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
-
-    GameObject* root = GameObject::Create("UIGame", canvas);
-    root->transform().StretchToParent();
-    // The background takes the touches that miss everything else, so that a drag that
-    // leaves a piece still reaches the game.
-    Image* background = root->AddComponent<Image>();
-    background->SetSprite(std::string_view("bg_gradient"));
-    MakeImage("Pattern", root, "bg_pattern", {0, 0}, {1440, 2560})->color = Color(1, 1, 1, 0.35f);
-    UIGame* screen = root->AddComponent<UIGame>();
-
-    // Header: new game and best on the left, coins on the right, the score and the gift
-    // bar below them.
-    GameObject* header = Node("Header", root, {0, 0}, {1440, 2560});
-    engine::Button* newGame = MakeButton("BtnNewGame", header, "btn_green", {-470, kHeaderRowY}, {380, 130});
-    Text* newGameLabel = Label("Label", newGame->gameObject(), {0, 4}, {360, 110}, 54, kCream);
-    newGameLabel->bold = true;
-    newGameLabel->SetTerm("PUBLIC_TEXT_NEWGAME");
-    engine::Ref<UIGame> self(screen);
-    newGame->AddListener([self] {
-        if (UIGame* s = self.Get()) {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-            s->QuitGame(false);
-            s->StartNewGame();
-        }
-    });
-
-    MakeImage("IconBest", header, "icon_crown", {-110, kHeaderRowY}, {96, 96});
-    screen->textBestScore = Label("TextBestScore", header, {60, kHeaderRowY}, {240, 100}, 64, kGold);
-    screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
-    screen->textBestScore->transform().SetAnchoredPosition({110, kHeaderRowY});
-    screen->goBestScoreTag = MakeImage("BestScoreTag", header, "icon_star", {-180, kHeaderRowY + 40}, {64, 64})->gameObject();
-    screen->goBestScoreTag->SetActive(false);
-
-    MakeImage("CoinsBg", header, "progress_bg", {500, kHeaderRowY}, {330, 110}, Image::Type::Sliced);
-    MakeImage("IconCoin", header, "coin_x128", {375, kHeaderRowY}, {110, 110});
-    screen->textCoins = Label("TextCoins", header, {530, kHeaderRowY}, {220, 100}, 60, kCream);
-
-    screen->textProgrss = Label("TextScore", header, {0, kScoreY}, {900, 200}, 150, kCream);
-    screen->textProgrss->bold = true;
-
-    MakeImage("BarBg", header, "progress_bg", {-40, kBarY}, {kBarWidth + 24, 60}, Image::Type::Sliced);
-    Image* fill = MakeImage("BarFill", header, "progress_fill", {-40 - kBarWidth * 0.5f, kBarY}, {0, 44},
-                            Image::Type::Sliced);
-    fill->transform().SetPivot({0, 0.5f});
-    screen->progressFill = fill->gameObject();
-    screen->maxBarWidth = kBarWidth;
-    GameObject* giftBox = MakeImage("GiftBox", header, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
-    screen->giftImage = MakeImage("GiftReward", giftBox, "icon_rotation", {0, 130}, {96, 96});
-    screen->giftText = Label("GiftCount", giftBox, {90, 130}, {120, 80}, 56, kGold);
-    screen->giftImage->gameObject()->SetActive(false);
-    screen->giftText->gameObject()->SetActive(false);
-
-    // The board, the tray and its save box.
-    GameObject* board = resources.Instantiate("Prefabs/MainMap", root);
+// A board holder: the board ("ItemBoard"), and for the square boards the tray with its
+// save box.
+GameObject* BuildHolder(const char* name, GameObject* root, bool withTray) {
+    GameObject* holder = Node(name, root, {0, 0}, {1440, 2560});
+    holder->transform().StretchToParent();
+    engine::Resources& resources = engine::Application::Current().resources();
+    GameObject* board = resources.Instantiate("Prefabs/MainMap", holder);
+    board->SetName("ItemBoard");
     board->transform().SetAnchoredPosition({0, kBoardY});
+    if (!withTray) return holder;
     MainMap* map = board->GetComponent<MainMap>();
-    map->CreateMap(9, true);
-    screen->mainMap = map;
-
-    GameObject* tray = Node("Tray", root, {0, kTrayY}, {1440, kSlotSize});
+    GameObject* tray = Node("Tray", holder, {0, kTrayY}, {1440, kSlotSize});
     for (int i = 0; i < 3; ++i) {
-        std::string name = "SpawnLocation" + std::to_string(i);
-        Image* slot = MakeImage(name.c_str(), tray, "tray_slot", {kSlotX[i], 0}, {kSlotSize, kSlotSize},
+        const std::string slotName = "SpawnLocation" + std::to_string(i);
+        Image* slot = MakeImage(slotName.c_str(), tray, "tray_slot", {kSlotX[i], 0}, {kSlotSize, kSlotSize},
                                 Image::Type::Sliced);
         map->spawnLocations.emplace_back(slot->gameObject());
     }
@@ -145,129 +95,364 @@ UIGame* UIGame::Build(engine::Application& app) {
     box->transform().SetAnchoredPosition({kSaveBoxX, 0});
     if (auto* collider = box->GetComponent<engine::BoxCollider2D>()) collider->FitToRect();
     map->extraArea = box->GetComponent<SaveBox>();
+    return holder;
+}
 
-    // The props.
-    GameObject* props = Node("Props", root, {0, kPropsY}, {1440, 240});
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Building
+
+UIGame* UIGame::Build(GameObject* canvas) {
+    GameObject* root = GameObject::Create("UIGame", canvas);
+    root->SetActive(false);
+    root->transform().StretchToParent();
+    // The background takes the touches that miss everything else, so that a drag that
+    // leaves a piece still reaches the game.
+    Image* background = root->AddComponent<Image>();
+    background->SetSprite(std::string_view("bg_gradient"));
+    MakeImage("Pattern", root, "bg_pattern", {0, 0}, {1440, 2560})->color = Color(1, 1, 1, 0.35f);
+    UIGame* screen = root->AddComponent<UIGame>();
+    engine::Ref<UIGame> self(screen);
+
+    // Header variants, found by name.
+    GameObject* header = Node("Header", root, {0, 0}, {1440, 2560});
+    GameObject* trophy = Node("Trophy", header, {0, kHeaderRowY}, {420, 120});
+    MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
+    screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, kGold);
+    screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
+    screen->goBestScoreTag = MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
+    GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
+    MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
+    MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
+    screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, kCream);
+    for (const char* name : {"ScoreFact", "Score", "Cherry", "Block", "Jigsaw"}) {
+        GameObject* variant = Node(name, header, {0, kScoreY}, {900, 200});
+        Label("Text", variant, {0, 0}, {900, 200}, 150, kCream)->bold = true;
+        screen->gosContentShow.emplace_back(variant);
+    }
+    screen->gosContentShow.emplace_back(trophy);
+    screen->gosContentShow.emplace_back(coins);
+
+    engine::Button* pause = MakeButton("BtnPause", root, "btn_round", {-580, kHeaderRowY}, {140, 140});
+    MakeImage("Icon", pause->gameObject(), "icon_pause", {0, 0}, {80, 80});
+    pause->AddListener([self] {
+        if (UIGame* s = self.Get()) s->OnBtnShowUITipOption();
+    });
+    screen->btnPause = pause;
+
+    // Board variants: the classic board with its gift bar and props, the challenge
+    // board, the picture board.
+    GameObject* center = BuildHolder("Center", root, true);
+    GameObject* gift = Node("GiftBox", center, {0, 0}, {1440, 2560});
+    gift->transform().StretchToParent();
+    GameObject* bar = Node("Bar", gift, {-40, kBarY}, {kBarWidth, 44});
+    MakeImage("BarBg", gift, "progress_bg", {-40, kBarY}, {kBarWidth + 24, 60}, Image::Type::Sliced)
+        ->gameObject()
+        ->SetAsFirstSibling();
+    Image* fill = MakeImage("BarFill", bar, "progress_fill", {-kBarWidth * 0.5f, 0}, {0, 44}, Image::Type::Sliced);
+    fill->transform().SetPivot({0, 0.5f});
+    screen->uiProgressBar = fill->gameObject();
+    GameObject* giftIcon = MakeImage("GiftIcon", gift, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
+    screen->imgRewardIcon = MakeImage("RewardIcon", giftIcon, "icon_rotation", {0, 130}, {96, 96});
+    screen->textRewardCount = Label("RewardCount", giftIcon, {90, 130}, {120, 80}, 56, kGold);
+    screen->imgRewardIcon->gameObject()->SetActive(false);
+    screen->textRewardCount->gameObject()->SetActive(false);
+
+    GameObject* props = Node("Props", center, {0, kPropsY}, {1440, 240});
+    engine::Resources& resources = engine::Application::Current().resources();
     for (auto [name, x] : {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
         if (GameObject* item = resources.Instantiate(name, props)) {
             item->transform().SetAnchoredPosition({x, 0});
             if (auto* prop = item->GetComponent<PropItem>()) screen->propItems.emplace_back(prop);
         }
     }
+    screen->gosBoardContent.emplace_back(center);
+    screen->gosBoardContent.emplace_back(BuildHolder("Center1", root, true));
+    screen->gosBoardContent.emplace_back(BuildHolder("Center2", root, false));
 
-    // Until the result screen exists, a plain panel ends the game.
-    GameObject* panel = Node("GameOver", root, {0, 0}, {1440, 2560});
-    panel->transform().StretchToParent();
-    Image* shade = panel->AddComponent<Image>();
-    shade->SetSprite(std::string_view("bg_gradient"));
-    shade->color = kShade;
-    MakeImage("Card", panel, "board_bg", {0, 120}, {1000, 760}, Image::Type::Sliced);
-    Label("Title", panel, {0, 360}, {900, 160}, 110, kGold)->SetTerm("PUBLIC_TEXT_GAMEOVER");
-    screen->gameOverScore = Label("TextResult", panel, {0, 160}, {900, 200}, 150, kCream);
-    engine::Button* again = MakeButton("BtnAgain", panel, "btn_green", {0, -110}, {560, 150});
-    Text* againLabel = Label("Label", again->gameObject(), {0, 4}, {520, 130}, 60, kCream);
-    againLabel->bold = true;
-    againLabel->SetTerm("PUBLIC_TEXT_NEWGAME");
-    again->AddListener([self] {
-        if (UIGame* s = self.Get()) {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-            s->QuitGame(false);
-            s->StartNewGame();
-        }
-    });
-    screen->gameOverPanel = panel;
-    panel->SetActive(false);
-
-    if (!screen->ContinueGame()) screen->StartNewGame();
+    GameObject* effects = Node("EffectLayer", root, {0, 0}, {1440, 2560});
+    effects->transform().StretchToParent();
+    screen->effectLayer = effects;
     return screen;
+}
+
+// ---------------------------------------------------------------------------------------
+// Starting and leaving
+
+void UIGame::Show(bool playAnim) {
+    UIDialog::Show(playAnim);
+}
+
+void UIGame::Close(bool playAnim) {
+    UIDialog::Close(playAnim);
+    if (levelLogic) QuitGame(true);
+}
+
+void UIGame::StartNewGame(GameMode gameMode) {
+    Show(true);
+    ActiveContent(gameMode);
+    // The other modes come with their screens.
+    StartSudokuGame(true);
+}
+
+bool UIGame::ContinueGame() {
+    PlayerManager* player = PlayerManager::Instance();
+    std::optional<DataLevelSudokuInfo> stored = player ? player->LoadHistroySudokuLevel() : std::nullopt;
+    if (!stored || stored->gameState != GameState::playing) return false;
+    Show(true);
+    ActiveContent(GameMode::Classic);
+    StartSudokuGame(false);
+    return true;
+}
+
+void UIGame::QuitGame(bool reset) {
+    if (!levelLogic) return;
+    if (GameSudoku* classic = Classic(); classic && classic->gameState == GameState::playing) classic->SaveGame();
+    if (propMangager) propMangager->SetLevelLogic(nullptr);
+    propMangager.reset();
+    levelLogic->QuitGame();
+    // The tray is gone with the game; the logic object itself stays until reset, as
+    // the screen's readers (mode, state, score) may still ask it.
+    if (reset) levelLogic.reset();
+    gameOverHandle_ = 0;
+}
+
+void UIGame::ActiveContent(GameMode gameMode) {
+    if (levelLogic && levelLogic->gameMode != GameMode::Classic && levelLogic->gameMode == gameMode) return;
+    for (auto& go : gosBoardContent)
+        if (go) go->SetActive(false);
+    for (auto& go : gosContentShow)
+        if (go) go->SetActive(false);
+
+    if (gameMode == GameMode::Classic)
+        for (auto& go : gosContentShow)
+            if (go && (go->name() == "Trophy" || go->name().empty())) go->SetActive(true);
+    const char* headerName = nullptr;
+    switch (gameMode) {
+        case GameMode::Classic: headerName = "ScoreFact"; break;
+        case GameMode::ScoreChallenge: headerName = "Score"; break;
+        case GameMode::CollectChallenge: headerName = "Cherry"; break;
+        case GameMode::ClearChallenge: headerName = "Block"; break;
+        case GameMode::JigsawLevel: headerName = "Jigsaw"; break;
+        default: break;
+    }
+    if (headerName)
+        if (Text* text = FirstText(FindByName(gosContentShow, headerName))) textProgrss = text;
+    if (Text* text = textProgrss.Get()) {
+        text->gameObject()->SetActive(true);
+        if (GameObject* parent = text->gameObject()->parent()) parent->SetActive(true);
+    }
+
+    GameObject* board = nullptr;
+    if (gameMode == GameMode::Classic || gameMode == GameMode::ScoreChallenge) {
+        board = FindByName(gosBoardContent, "Center");
+        if (GameObject* gift = board ? board->Find("GiftBox") : nullptr)
+            for (auto& child : gift->children()) child->SetActive(gameMode == GameMode::Classic);
+    } else if (gameMode == GameMode::JigsawLevel) {
+        board = FindByName(gosBoardContent, "Center2");
+    } else {
+        board = FindByName(gosBoardContent, "Center1");
+    }
+    if (!board) return;
+    board->SetActive(true);
+    GameObject* item = board->Find("ItemBoard");
+    mainMap = item ? item->GetComponent<MainMap>() : nullptr;
+    if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
+    if (MainMap* map = mainMap.Get(); map && map->extraArea && animator) map->extraArea->SetAnimator(animator.Get());
+    if (gameMode != GameMode::JigsawLevel && mainMap && !mainMap->spawnLocations.empty() && mainMap->spawnLocations[0])
+        if (GameObject* trayRow = mainMap->spawnLocations[0]->parent())
+            if (auto* layout = trayRow->GetComponent<engine::LayoutGroup>(); layout && layout->IsActiveAndEnabled())
+                layout->SetEnabled(false);
+}
+
+void UIGame::StartSudokuGame(bool newGame) {
+    if (levelLogic) QuitGame(true);
+    auto game = std::make_unique<GameSudoku>(mainMap.Get(), animator.Get());
+    GameSudoku* classic = game.get();
+    levelLogic = std::move(game);
+    if (newGame)
+        classic->NewGame();
+    else
+        classic->LoadGame();
+
+    if (GameObject* bar = uiProgressBar.Get(); bar && bar->parent())
+        maxBarWidth = bar->parent()->transform().Size().x;
+    if (goBestScoreTag) goBestScoreTag->SetActive(classic->hasNewRecord);
+    classic->UpdateProgressText(textProgrss.Get(), classic->progressCount());
+    PlayerManager* player = PlayerManager::Instance();
+    classic->UpdateBestScoreText(textBestScore.Get(), player ? player->GetPlayerBestScore() : 0);
+    classic->UpdateProgressBar(uiProgressBar.Get(), maxBarWidth, true);
+    if (imgRewardIcon) imgRewardIcon->gameObject()->SetActive(false);
+    if (textRewardCount) textRewardCount->gameObject()->SetActive(false);
+    canCheck = true;
+    countingUp_ = false;
+
+    engine::Ref<UIGame> self(this);
+    classic->AddLevelLogicCallback([self] {
+        if (UIGame* s = self.Get()) s->GameInPlaying();
+    });
+    SubscribeGameOver();
+
+    propMangager = std::make_unique<PropMangager>(propItems, classic);
+    propMangager->Init();
+    propMangager->UpdateItemsInfo();
+    classic->afterMatchGameCB = [self] {
+        UIGame* s = self.Get();
+        if (!s) return;
+        if (s->propMangager) s->propMangager->UpdateItemsInfo();
+        s->RefreshCoins();
+    };
+    RefreshCoins();
+}
+
+void UIGame::SubscribeGameOver() {
+    if (!levelLogic || gameOverHandle_) return;
+    engine::Ref<UIGame> self(this);
+    gameOverHandle_ = levelLogic->AddLevelLogicCallback([self] {
+        if (UIGame* s = self.Get()) s->GameInOver();
+    });
+}
+
+void UIGame::Revive() {
+    GameSudoku* classic = Classic();
+    if (!classic) return;
+    classic->Revive();
+    gameOverHandle_ = 0;
+    SubscribeGameOver();
+}
+
+// ---------------------------------------------------------------------------------------
+// Per frame
+
+void UIGame::LateUpdate() {
+    if (levelLogic && (levelLogic->gameState == GameState::playing || levelLogic->gameState == GameState::complete))
+        levelLogic->Update();
+}
+
+void UIGame::GameInPlaying() {
+    GameSudoku* classic = Classic();
+    if (!classic) {
+        if (levelLogic) levelLogic->UpdateProgressText(textProgrss.Get());
+        return;
+    }
+    if (!countingUp_ && classic->CurrentScore() != classic->progressCount()) {
+        countingUp_ = true;
+        StartCoroutine(UpdateScoretext());
+    }
+    if (classic->GetPuase() || !canCheck) return;
+    const bool reward = classic->CanGetPhaseReward();
+    if (reward) {
+        if (imgRewardIcon) imgRewardIcon->gameObject()->SetActive(true);
+        if (textRewardCount) textRewardCount->gameObject()->SetActive(true);
+        classic->PlayGetRewardAnim(imgRewardIcon.Get(), textRewardCount.Get());
+        StartCoroutine(HideReward());
+        classic->UpdateProgressBar(uiProgressBar.Get(), maxBarWidth, false);
+        if (propMangager) propMangager->UpdateItemsInfo();
+    }
+    const bool record = classic->IsBreakedRecord();
+    if (record) StartCoroutine(NewBestStep(classic->IsAnimsInPlaying() ? kNewBestWaitSeconds : 0.0f));
+    canCheck = reward || record;
+}
+
+engine::Coroutine UIGame::UpdateScoretext() {
+    GameSudoku* classic = Classic();
+    if (!classic || classic->CurrentScore() == classic->progressCount()) {
+        countingUp_ = false;
+        co_return;
+    }
+    co_await engine::WaitFrame();
+    classic = Classic();
+    if (!classic) {
+        countingUp_ = false;
+        co_return;
+    }
+    classic->UpdateProgressBar(uiProgressBar.Get(), maxBarWidth, false);
+    int shown = classic->progressCount();
+    const int target = classic->CurrentScore();
+    classic->SetProgressCount(target);
+    const int step = std::max(1, static_cast<int>(std::ceil(static_cast<float>(target - shown) / kCountUpSteps)));
+    while (shown < target) {
+        shown = std::min(shown + step, target);
+        classic->UpdateProgressText(textProgrss.Get(), shown);
+        co_await engine::WaitSeconds(kCountUpStepSeconds);
+        classic = Classic();
+        if (!classic) break;
+    }
+    canCheck = true;
+    if (classic && classic->hasNewRecord) classic->UpdateBestScoreText(textBestScore.Get(), shown);
+    countingUp_ = false;
+}
+
+engine::Coroutine UIGame::NewBestStep(float wait) {
+    if (wait > 0) co_await engine::WaitSeconds(wait);
+    GameSudoku* classic = Classic();
+    if (!classic) co_return;
+    classic->PlayNewBestAnim(effectLayer ? effectLayer.Get() : gameObject());
+    if (goBestScoreTag) goBestScoreTag->SetActive(true);
+    PlayerManager* player = PlayerManager::Instance();
+    classic->UpdateBestScoreText(textBestScore.Get(), player ? player->GetPlayerBestScore() : 0);
+}
+
+engine::Coroutine UIGame::HideReward() {
+    co_await engine::WaitSeconds(kRewardShownSeconds);
+    if (imgRewardIcon) imgRewardIcon->gameObject()->SetActive(false);
+    if (textRewardCount) textRewardCount->gameObject()->SetActive(false);
+}
+
+void UIGame::GameInOver() {
+    GameSudoku* classic = Classic();
+    if (classic && classic->IsAnimsInPlaying()) return;
+    if (!levelLogic || !levelLogic->CheckGameOver()) return;
+    levelLogic->DoInGameOver();
+    if (gameOverHandle_) levelLogic->RemoveLevelLogicCallback(gameOverHandle_);
+    gameOverHandle_ = 0;
+}
+
+void UIGame::RefreshCoins() {
+    if (PlayerManager* player = PlayerManager::Instance(); player && textCoins)
+        textCoins->SetText(std::to_string(player->GetPlayerCoins()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons and keys
+
+void UIGame::OnBtnShowUITipOption() {
+    if (levelLogic && levelLogic->GetOverState()) {
+        GameSudoku* classic = Classic();
+        if (!classic || classic->IsAnimsInPlaying() || classic->EndSequenceStarted()) return;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipPause();
+    SetPause(true);
+}
+
+void UIGame::BackKey() {
+    if (!HasFloatSons()) OnBtnShowUITipOption();
+}
+
+void UIGame::SetPause(bool pause) {
+    if (levelLogic) levelLogic->SetPause(pause);
+}
+
+int UIGame::GetCurrentScore() const {
+    return levelLogic ? levelLogic->CurrentScore() : 0;
+}
+
+GameMode UIGame::GetGameMode() const {
+    return levelLogic ? levelLogic->gameMode : GameMode::Classic;
+}
+
+GameState UIGame::GetGameState() const {
+    return levelLogic ? levelLogic->gameState : GameState::none;
 }
 
 GameSudoku* UIGame::Classic() const {
     return dynamic_cast<GameSudoku*>(levelLogic.get());
 }
 
-void UIGame::StartNewGame() {
-    BeginGame(false);
-}
-
-bool UIGame::ContinueGame() {
-    PlayerManager* player = PlayerManager::Instance();
-    if (!player) return false;
-    std::optional<DataLevelSudokuInfo> stored = player->LoadHistroySudokuLevel();
-    if (!stored || stored->gameState != GameState::playing) return false;
-    BeginGame(true);
-    return true;
-}
-
-void UIGame::BeginGame(bool resume) {
-    if (levelLogic) QuitGame(true);
-    ShowGameOver(false);
-    auto game = std::make_unique<GameSudoku>(mainMap.Get(), nullptr);
-    GameSudoku* classic = game.get();
-    levelLogic = std::move(game);
-    if (resume)
-        classic->LoadGame();
-    else
-        classic->NewGame();
-
-    shownScore_ = levelLogic->progressCount();
-    scoreSettled_ = true;
-    newBestWait_ = -1;
-    if (goBestScoreTag) goBestScoreTag->SetActive(false);
-    if (UIControl* hub = UIControl::Instance()) resultRequestsAtStart_ = hub->requests.size();
-
-    propMangager = std::make_unique<PropMangager>(propItems, levelLogic.get());
-    propMangager->Init();
-    propMangager->UpdateItemsInfo();
-    levelLogic->afterMatchGameCB = [this] {
-        if (propMangager) propMangager->UpdateItemsInfo();
-        RefreshHeader();
-    };
-
-    // The end of the game: once nothing fits and the effects of the last drop have
-    // played, the end sequence runs once.
-    engine::Ref<UIGame> self(this);
-    auto handle = std::make_shared<int>(0);
-    *handle = levelLogic->AddLevelLogicCallback([self, handle] {
-        UIGame* s = self.Get();
-        if (!s) return;
-        GameSudoku* game = s->Classic();
-        if (!game || !s->scoreSettled_ || game->IsAnimsInPlaying() || !game->CheckGameOver()) return;
-        game->DoInGameOver();
-        game->RemoveLevelLogicCallback(*handle);
-    });
-    classic->UpdateProgressBar(progressFill.Get(), maxBarWidth, true);
-    RefreshHeader();
-}
-
-void UIGame::QuitGame(bool save) {
-    if (!levelLogic) return;
-    if (GameSudoku* classic = Classic(); classic && save && classic->gameState == GameState::playing)
-        classic->SaveGame();
-    if (propMangager) propMangager->SetLevelLogic(nullptr);
-    propMangager.reset();
-    levelLogic->QuitGame();
-    levelLogic.reset();
-}
-
-void UIGame::RefreshHeader() {
-    if (textProgrss) textProgrss->SetText(std::to_string(shownScore_));
-    PlayerManager* player = PlayerManager::Instance();
-    if (!player) return;
-    if (GameSudoku* classic = Classic(); classic && textBestScore)
-        classic->UpdateBestScoreText(textBestScore.Get(), player->GetPlayerBestScore());
-    if (textCoins) textCoins->SetText(std::to_string(player->GetPlayerCoins()));
-}
-
-void UIGame::ShowGameOver(bool on) {
-    if (!gameOverPanel) return;
-    if (on && gameOverScore && levelLogic) gameOverScore->SetText(std::to_string(levelLogic->progressCount()));
-    gameOverPanel->SetActive(on);
-    if (on) gameOverPanel->SetAsLastSibling();
-}
-
 // ---------------------------------------------------------------------------------------
-// Touches
+// Touches and the application
 
 void UIGame::OnPointerDown(engine::PointerEventData& e) {
     if (levelLogic) levelLogic->OnPointerDown(e);
@@ -283,61 +468,6 @@ void UIGame::OnEndDrag(engine::PointerEventData& e) {
 }
 void UIGame::OnPointerUp(engine::PointerEventData& e) {
     if (levelLogic) levelLogic->OnPointerUp(e);
-}
-
-// ---------------------------------------------------------------------------------------
-// Per frame
-
-void UIGame::Update() {
-    if (!levelLogic) return;
-    const int target = levelLogic->CurrentScore();
-    if (shownScore_ != target) {
-        // Climbs in about kCountUpSeconds whatever the gap, one point at least per frame.
-        if (scoreSettled_) countUp_ = static_cast<float>(target - shownScore_) / kCountUpSeconds;
-        scoreSettled_ = false;
-        const float dt = app().time().deltaTime;
-        const int step = std::max(1, static_cast<int>(std::ceil(std::fabs(countUp_) * dt)));
-        shownScore_ = target > shownScore_ ? std::min(target, shownScore_ + step) : std::max(target, shownScore_ - step);
-        levelLogic->SetProgressCount(shownScore_);
-        if (textProgrss) textProgrss->SetText(std::to_string(shownScore_));
-        if (shownScore_ == target) AfterScoreShown();
-    }
-    if (newBestWait_ >= 0) {
-        newBestWait_ -= app().time().deltaTime;
-        if (newBestWait_ < 0) {
-            if (GameSudoku* classic = Classic()) classic->PlayNewBestAnim(gameObject());
-            if (goBestScoreTag) goBestScoreTag->SetActive(true);
-            RefreshHeader();
-        }
-    }
-    if (GameSudoku* classic = Classic(); classic && classic->EndSequenceStarted() && gameOverPanel &&
-                                         !gameOverPanel->activeSelf()) {
-        UIControl* hub = UIControl::Instance();
-        if (hub && hub->requests.size() > resultRequestsAtStart_ &&
-            (hub->Requested("UIAccounts") || hub->Requested("UIAccountsNewBest")))
-            ShowGameOver(true);
-    }
-}
-
-void UIGame::AfterScoreShown() {
-    scoreSettled_ = true;
-    GameSudoku* classic = Classic();
-    if (!classic) return;
-    if (classic->IsBreakedRecord()) newBestWait_ = classic->IsAnimsInPlaying() ? kNewBestWaitSeconds : 0.0f;
-    if (classic->CanGetPhaseReward()) {
-        if (giftImage) giftImage->gameObject()->SetActive(true);
-        if (giftText) giftText->gameObject()->SetActive(true);
-        classic->PlayGetRewardAnim(giftImage.Get(), giftText.Get());
-        if (propMangager) propMangager->UpdateItemsInfo();
-    }
-    classic->UpdateProgressBar(progressFill.Get(), maxBarWidth, false);
-    RefreshHeader();
-}
-
-void UIGame::LateUpdate() {
-    if (!levelLogic) return;
-    if (levelLogic->gameState == GameState::playing || levelLogic->gameState == GameState::complete)
-        levelLogic->Update();
 }
 
 void UIGame::OnApplicationPause(bool paused) {

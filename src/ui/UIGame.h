@@ -1,19 +1,22 @@
 #pragma once
-// The game screen of the classic game: the board, the tray with its save box, the prop
-// buttons, the score with its count-up, the best score, the coins and the progress of
-// the next gift. It creates the game, forwards the board's touches to it, runs it once
-// per frame after the rest of the scene, and saves it when the game is left, the
-// application goes to the background or quits.
+// The screen on which every mode is played. It picks the header and the board for the
+// mode, creates the game, forwards the board's touches to it and runs it once per frame
+// after the rest of the scene, counts the score up, shows the best score, the progress
+// towards the next gift and the new-best effect, and saves a classic game when it is
+// left or the application goes to the background.
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Coroutine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "modes/GameLevelLogic.h"
+#include "ui/UIDialog.h"
 
 namespace engine {
+class Animator;
 class Application;
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -26,70 +29,89 @@ class MainMap;
 class PropItem;
 class PropMangager;
 
-class UIGame : public engine::Component,
+class UIGame : public UIDialog,
                public engine::IPointerDownHandler,
                public engine::IBeginDragHandler,
                public engine::IDragHandler,
                public engine::IEndDragHandler,
                public engine::IPointerUpHandler {
   public:
-    // The score display climbs to the score over about this long.
-    static constexpr float kCountUpSeconds = 0.5f;
+    // The count-up: at most kCountUpSteps steps of kCountUpStepSeconds.
+    static constexpr float kCountUpStepSeconds = 0.02f;
+    static constexpr int kCountUpSteps = 50;
     static constexpr float kNewBestWaitSeconds = 0.5f;
+    static constexpr float kRewardShownSeconds = 2.0f;
 
-    engine::Ref<MainMap> mainMap;
-    engine::Ref<engine::Text> textProgrss;
+    engine::Ref<engine::Button> btnPause;
     engine::Ref<engine::Text> textBestScore;
+    engine::Ref<engine::Text> textProgrss;
     engine::Ref<engine::Text> textCoins;
     engine::Ref<engine::GameObject> goBestScoreTag;
-    engine::Ref<engine::GameObject> progressFill;
-    float maxBarWidth = 0;
-    engine::Ref<engine::Image> giftImage;
-    engine::Ref<engine::Text> giftText;
-    engine::Ref<engine::GameObject> gameOverPanel;
-    engine::Ref<engine::Text> gameOverScore;
+    std::vector<engine::Ref<engine::GameObject>> gosContentShow;
+    std::vector<engine::Ref<engine::GameObject>> gosBoardContent;
+    engine::Ref<engine::GameObject> uiProgressBar;
+    engine::Ref<engine::Image> imgRewardIcon;
+    engine::Ref<engine::Text> textRewardCount;
     std::vector<engine::Ref<PropItem>> propItems;
+    // Where the effect pop-ups of a game are shown, above the board.
+    engine::Ref<engine::GameObject> effectLayer;
 
-    std::unique_ptr<GameLevelLogic> levelLogic;
+    engine::Ref<MainMap> mainMap;
+    float maxBarWidth = 0;
+    bool canCheck = true;
+    engine::Ref<engine::Animator> animator;
     std::unique_ptr<PropMangager> propMangager;
+    std::unique_ptr<GameLevelLogic> levelLogic;
 
-    // Builds the screen on a canvas of its own, loads the player's records and starts
-    // the classic game: the stored one when it can be resumed, else a new one.
-    static UIGame* Build(engine::Application& app);
+    // Builds the screen's object under the canvas, inactive; the boards are made by the
+    // hub (CreateGameMap).
+    static UIGame* Build(engine::GameObject* canvas);
 
-    void StartNewGame();
+    void StartNewGame(GameMode gameMode = GameMode::Classic);
     // Resumes the stored classic game; false (and nothing changed) when none is stored.
     bool ContinueGame();
-    // Leaves the game; a classic game still being played is stored first.
-    void QuitGame(bool save);
-
+    // Leaves the game: a classic game being played is stored first; with reset the
+    // game is dropped too.
+    void QuitGame(bool reset);
+    void Revive();
+    void SetPause(bool pause);
+    int GetCurrentScore() const;
+    GameMode GetGameMode() const;
+    GameState GetGameState() const;
     GameSudoku* Classic() const;
-    // The score as shown (it climbs towards the game's score).
-    int ShownScore() const { return shownScore_; }
+
+    void Show(bool playAnim = true) override;
+    void Close(bool playAnim = true) override;
+    void BackKey() override;
+    void OnBtnShowUITipOption();
+
+    void ActiveContent(GameMode gameMode);
+    void StartSudokuGame(bool newGame);
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
-
-    void Update() override;
-    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+  protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
-    void BeginGame(bool resume);
-    void AfterScoreShown();
-    void RefreshHeader();
-    void ShowGameOver(bool on);
+    void GameInPlaying();
+    void GameInOver();
+    void SubscribeGameOver();
+    engine::Coroutine UpdateScoretext();
+    engine::Coroutine NewBestStep(float wait);
+    // The gift just paid stays in sight beside the gift box for a moment.
+    engine::Coroutine HideReward();
+    void RefreshCoins();
 
-    int shownScore_ = 0;
-    float countUp_ = 0;
-    bool scoreSettled_ = true;
-    float newBestWait_ = -1;
-    size_t resultRequestsAtStart_ = 0;
+    bool countingUp_ = false;
+    int gameOverHandle_ = 0;
 };
 
 }  // namespace ninefold

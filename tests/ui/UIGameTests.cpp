@@ -7,6 +7,7 @@
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "modes/GameSudoku.h"
 #include "pieces/BlockContainer.h"
@@ -14,7 +15,11 @@
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"
+#include "shell/GameScene.h"
+#include "engine/Button.h"
 #include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UIWin.h"
 
 namespace ui_tests {
 namespace {
@@ -34,9 +39,16 @@ class UIGameTest : public ::testing::Test {
   protected:
     UIGameTest() { Boot(); }
 
+    // Starts the game as a player does: the home screen's Play (or Continue).
     void Boot() {
-        screen = UIGame::Build(h.app());
-        h.Step();
+        UIControl* hub = BuildGameScene(h.app());
+        screen = hub->uiGame.Get();
+        h.StepSeconds(0.5f);
+        ASSERT_TRUE(hub->uiHome && hub->uiHome->IsShow());
+        h.Tap(h.ScreenPointOf(*hub->uiHome->btnPlay->gameObject()));
+        h.StepSeconds(0.5f);
+        ASSERT_TRUE(screen->levelLogic);
+        ASSERT_FALSE(hub->uiHome->IsShow());
     }
     void Relaunch() {
         h.Relaunch();
@@ -134,19 +146,19 @@ TEST_F(UIGameTest, WholeGamesArePlayedByTouchToTheEndAndANewGameFollows) {
 
         h.StepSeconds(4.0f);
         EXPECT_TRUE(game().EndSequenceStarted());
-        EXPECT_TRUE(h.Find("CanvasGame/UIGame/GameOver")->activeSelf());
-        EXPECT_TRUE(UIControl::Instance()->Requested("UIAccounts") ||
-                    UIControl::Instance()->Requested("UIAccountsNewBest"));
+        UIControl* hub = UIControl::Instance();
+        ASSERT_TRUE(hub->uiWin) << "the result screen is open";
         PlayerManager& player = *PlayerManager::Instance();
         EXPECT_GE(player.GetPlayerBestScore(), score);
         auto stored = player.LoadHistroySudokuLevel();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->gameState, GameState::complete) << "a finished game is not resumable";
         EXPECT_EQ(stored->score, score);
+        h.Screenshot(round == 0 ? "classic_result" : "classic_result_again");
 
-        h.TapObject("CanvasGame/UIGame/GameOver/BtnAgain");
-        h.Step();
-        EXPECT_FALSE(h.Find("CanvasGame/UIGame/GameOver")->activeSelf());
+        h.Tap(h.ScreenPointOf(*hub->uiWin->btnNewGame->gameObject()));
+        h.StepSeconds(1.0f);
+        EXPECT_FALSE(hub->uiWin) << "the result screen closed";
         EXPECT_EQ(game().gameState, GameState::start);
         EXPECT_EQ(game().CurrentScore(), 0);
         EXPECT_EQ(game().Containers().size(), 3u);
@@ -182,7 +194,7 @@ TEST_F(UIGameTest, AGameLeftInTheMiddleIsResumedAsItStoodAfterARelaunch) {
     Relaunch();
     EXPECT_EQ(game().gameState, GameState::start);
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(screen->ShownScore(), before.score);
+    EXPECT_EQ(screen->textProgrss->text(), std::to_string(before.score));
     h.StepSeconds(0.5f);
     h.Screenshot("classic_resumed");
     // The resumed game plays on.

@@ -1,0 +1,71 @@
+#include "shell/GameScene.h"
+
+#include "board/BoardTemplates.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "pieces/PieceTemplates.h"
+#include "pieces/PropTemplates.h"
+#include "shell/UIControl.h"
+#include "ui/UIGame.h"
+#if __has_include("ui/DialogTemplates.h")
+#include "ui/DialogTemplates.h"
+#define NINEFOLD_HAS_DIALOG_TEMPLATES 1
+#endif
+#if __has_include("ui/EffectTemplates.h")
+#include "ui/EffectTemplates.h"
+#define NINEFOLD_HAS_EFFECT_TEMPLATES 1
+#endif
+#if __has_include("ui/ScreenTemplates.h")
+#include "ui/ScreenTemplates.h"
+#include "ui/UIHome.h"
+#define NINEFOLD_HAS_SCREEN_TEMPLATES 1
+#endif
+
+namespace ninefold {
+
+namespace {
+
+engine::GameObject* MakeCanvas(engine::Application& app, const char* name, int order) {
+    engine::GameObject* go = app.scene().CreateObject(name);
+    go->AddComponent<engine::Canvas>()->sortingOrder = order;
+    go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+    return go;
+}
+
+}  // namespace
+
+UIControl* BuildGameScene(engine::Application& app) {
+    engine::Resources& resources = app.resources();
+    RegisterBoardTemplates(resources);
+    RegisterPieceTemplates(resources);
+    RegisterPropTemplates(resources);
+#ifdef NINEFOLD_HAS_DIALOG_TEMPLATES
+    RegisterDialogTemplates(resources);
+#endif
+#ifdef NINEFOLD_HAS_EFFECT_TEMPLATES
+    RegisterEffectTemplates(resources);
+#endif
+#ifdef NINEFOLD_HAS_SCREEN_TEMPLATES
+    RegisterScreenTemplates(resources);
+#endif
+
+    engine::GameObject* root = app.scene().CreateObject("UIControl");
+    root->SetActive(false);
+    UIControl* hub = root->AddComponent<UIControl>();
+    hub->sceneRoot = true;
+    hub->canvas = MakeCanvas(app, "Canvas", 0);
+    hub->floatCanvas = MakeCanvas(app, "FloatCanvas", 10);
+    hub->adCanvas = MakeCanvas(app, "AdCanvas", 20);
+    hub->uiGame = UIGame::Build(hub->canvas.Get());
+#ifdef NINEFOLD_HAS_SCREEN_TEMPLATES
+    if (engine::GameObject* home = resources.Instantiate("Prefabs/UIHome", hub->canvas.Get()))
+        hub->uiHome = home->GetComponent<UIHome>();
+#endif
+    root->SetActive(true);
+    return hub;
+}
+
+}  // namespace ninefold
