@@ -57,8 +57,9 @@ UIControl* BuildGameScene(engine::Application& app) {
     UIControl* hub = root->AddComponent<UIControl>();
     hub->sceneRoot = true;
     hub->canvas = MakeCanvas(app, "Canvas", 0);
-    hub->floatCanvas = MakeCanvas(app, "FloatCanvas", 10);
-    hub->adCanvas = MakeCanvas(app, "AdCanvas", 20);
+    // Above the board's own effect layer (its shards), so dialogs cover everything.
+    hub->floatCanvas = MakeCanvas(app, "FloatCanvas", 30);
+    hub->adCanvas = MakeCanvas(app, "AdCanvas", 40);
     hub->uiGame = UIGame::Build(hub->canvas.Get());
 #ifdef NINEFOLD_HAS_SCREEN_TEMPLATES
     if (engine::GameObject* home = resources.Instantiate("Prefabs/UIHome", hub->canvas.Get()))

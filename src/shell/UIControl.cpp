@@ -161,6 +161,7 @@ void UIControl::ShowUIWin(int gettingTrophyId, bool hasNewRecord) {
 #ifdef NINEFOLD_HAS_WIN
     if (uiWin) return;
     if (UIWin* win = CreateDialog<UIWin>(name)) {
+        win->gettingTrophyId = gettingTrophyId;
         uiWin = win;
         win->Show(true);
     }

@@ -79,12 +79,11 @@ GameObject* Part(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
     return go;
 }
 
-// The root of an effect: its own drawing layer above the board, no touches taken.
+// The root of an effect. It draws in the order of the layer it is shown on, so the
+// screen that owns that layer decides what lies above it (dialogs must); it never
+// takes a touch meant for the board beneath.
 GameObject* EffectRoot(const char* name, GameObject* parent, Vec2 size) {
     GameObject* root = Part(name, parent, {0, 0}, size);
-    auto* layer = root->AddComponent<engine::Canvas>();
-    layer->overrideSorting = true;
-    layer->sortingOrder = kEffectSortingOrder;
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->interactable = false;
     group->blocksRaycasts = false;

@@ -14,9 +14,6 @@ class Resources;
 
 namespace ninefold {
 
-// Drawn above the board's own effects (the shards of cleared cells).
-inline constexpr int kEffectSortingOrder = 30;
-
 void RegisterEffectTemplates(engine::Resources& resources);
 
 }  // namespace ninefold

@@ -182,6 +182,8 @@ UIGame* UIGame::Build(GameObject* canvas) {
 
 void UIGame::Show(bool playAnim) {
     UIDialog::Show(playAnim);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInUISlideIn();
+    if (AnimationController* effects = AnimationController::Instance()) effects->effectRoot = effectLayer;
 }
 
 void UIGame::Close(bool playAnim) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,10 +161,36 @@ TEST_F(UIGameTest, WholeGamesArePlayedByTouchToTheEndAndANewGameFollows) {
         h.Tap(h.ScreenPointOf(*hub->uiWin->btnNewGame->gameObject()));
         h.StepSeconds(1.0f);
         EXPECT_FALSE(hub->uiWin) << "the result screen closed";
+        // The game's end reached the analytics log.
+        std::ifstream lines(h.dataDir() / "analytics.jsonl");
+        std::string all((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+        EXPECT_NE(all.find("\"event\":\"Level_Complete\",\"value\":" + std::to_string(score)), std::string::npos);
+        EXPECT_NE(all.find("\"event\":\"BestScore\""), std::string::npos);
         EXPECT_EQ(game().gameState, GameState::start);
         EXPECT_EQ(game().CurrentScore(), 0);
         EXPECT_EQ(game().Containers().size(), 3u);
     }
+}
+
+TEST_F(UIGameTest, APieceHeldOverTheBoardFitsWhereItsShadowShows) {
+    BlockContainer& piece = *game().Containers().front();
+    int row = 0, column = 0;
+    ASSERT_GT(map().FindFits(*piece.transferMatrix, 1, &row, &column), 0);
+    engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
+    h.Down(from);
+    h.Step();
+    engine::Vec2 cell = map().GetBlockMap(4, 4)->transform().Position().xy();
+    engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
+    engine::Vec2 at = cell - (anchor - piece.transform().Position().xy());
+    engine::Vec2 to = ToScreen({at.x, at.y - piece.yOffset});
+    for (int i = 1; i <= 6; ++i) {
+        h.Move(engine::Vec2::Lerp(from, to, i / 6.0f));
+        h.Step();
+    }
+    EXPECT_TRUE(piece.isMatch);
+    h.Screenshot("classic_mid_drag");
+    h.Up(to);
+    h.Step();
 }
 
 TEST_F(UIGameTest, EveryTurnIsStoredAsItEnds) {
