@@ -15,9 +15,9 @@
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/SaveBox.h"
-#include "support/GameHarness.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
+#include "support/GameHarness.h"
 #include "ui/UIGame.h"
 
 namespace {
@@ -54,7 +54,8 @@ struct Table {
         for (bool fromBox : {false, true})
             for (auto& ref : list) {
                 BlockContainer* piece = ref.Get();
-                if (!piece || !piece->transferMatrix || (piece->blockArea == BlockArea::extraArea) != fromBox) continue;
+                if (!piece || !piece->transferMatrix || (piece->blockArea == BlockArea::extraArea) != fromBox)
+                    continue;
                 int r = 0, c = 0;
                 if (map().FindFits(*piece->transferMatrix, 1, &r, &c) == 0) continue;
                 return {piece, false, r + piece->firstBlock->location.rowIndex,

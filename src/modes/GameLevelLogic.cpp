@@ -32,7 +32,8 @@ constexpr int kMinReviveRows = 3;
 }  // namespace
 
 GameLevelLogic::GameLevelLogic()
-    : gameScore(std::make_unique<GameScore>(0)), containerManager(std::make_unique<BlockContainerManager>()) {}
+    : gameScore(std::make_unique<GameScore>(0)),
+      containerManager(std::make_unique<BlockContainerManager>()) {}
 
 GameLevelLogic::~GameLevelLogic() {
     // Their steps point at this game.
@@ -175,7 +176,8 @@ void GameLevelLogic::OnPointerDown(engine::PointerEventData& eventData) {
     BlockContainer* piece = hit->GetComponentInParent<BlockContainer>();
     if (!piece) return;
     const PieceList& list = containerManager->GetExistContainers();
-    if (std::none_of(list.begin(), list.end(), [piece](const engine::Ref<BlockContainer>& p) { return p == piece; }))
+    if (std::none_of(list.begin(), list.end(),
+                     [piece](const engine::Ref<BlockContainer>& p) { return p == piece; }))
         return;
     movingContainer = piece;
     piece->UpdateYOffset();
@@ -275,7 +277,8 @@ bool GameLevelLogic::IsContainerCanClear() {
         for (auto& square : piece->blocks) {
             BlockMap* cell = square ? square->MatchingMapBlock() : nullptr;
             if (!cell) continue;
-            if (std::any_of(group.begin(), group.end(), [cell](const engine::Ref<BlockMap>& c) { return c == cell; }))
+            if (std::any_of(group.begin(), group.end(),
+                            [cell](const engine::Ref<BlockMap>& c) { return c == cell; }))
                 containerHighLightList.emplace_back(square.Get());
         }
     return !containerHighLightList.empty();
@@ -382,16 +385,23 @@ void GameLevelLogic::GetScoreNPlayAnim() {
                 if (BlockMap* cell = group[index].Get()) position = cell->transform().Position();
             }
         }
-        engine::Sequence::Create()->AppendInterval(kEffectDelaySeconds)->AppendCallback([kind, position, points,
-                                                                                         clearCount] {
-            AnimationController* effects = AnimationController::Instance();
-            if (!effects) return;
-            switch (kind) {
-                case PopUp::combo: effects->PlayComBoAnim(points, clearCount); break;
-                case PopUp::score: effects->PlayScoreAnim(position, points); break;
-                case PopUp::strike: effects->PlayStrikeAnim(position, points); break;
-            }
-        });
+        engine::Sequence::Create()
+            ->AppendInterval(kEffectDelaySeconds)
+            ->AppendCallback([kind, position, points, clearCount] {
+                AnimationController* effects = AnimationController::Instance();
+                if (!effects) return;
+                switch (kind) {
+                    case PopUp::combo:
+                        effects->PlayComBoAnim(points, clearCount);
+                        break;
+                    case PopUp::score:
+                        effects->PlayScoreAnim(position, points);
+                        break;
+                    case PopUp::strike:
+                        effects->PlayStrikeAnim(position, points);
+                        break;
+                }
+            });
     }
     SetStrikeState(clearCount);
 }
@@ -426,7 +436,8 @@ void GameLevelLogic::PlayClearAudioCilpByType() {
     if (clearCount > 1) {
         audio->PlayInCombo();
     } else if (clearCount == 1 && !audio->mCombos.empty()) {
-        const size_t index = std::min(static_cast<size_t>(std::max(strikeTimes, 0)), audio->mCombos.size() - 1);
+        const size_t index =
+            std::min(static_cast<size_t>(std::max(strikeTimes, 0)), audio->mCombos.size() - 1);
         audio->PlayInStrike(audio->mCombos[index]);
     }
 }

@@ -9,20 +9,11 @@
 #include "pieces/PieceTemplates.h"
 #include "pieces/PropTemplates.h"
 #include "shell/UIControl.h"
-#include "ui/UIGame.h"
-#if __has_include("ui/DialogTemplates.h")
 #include "ui/DialogTemplates.h"
-#define NINEFOLD_HAS_DIALOG_TEMPLATES 1
-#endif
-#if __has_include("ui/EffectTemplates.h")
 #include "ui/EffectTemplates.h"
-#define NINEFOLD_HAS_EFFECT_TEMPLATES 1
-#endif
-#if __has_include("ui/ScreenTemplates.h")
 #include "ui/ScreenTemplates.h"
+#include "ui/UIGame.h"
 #include "ui/UIHome.h"
-#define NINEFOLD_HAS_SCREEN_TEMPLATES 1
-#endif
 
 namespace ninefold {
 
@@ -42,15 +33,9 @@ UIControl* BuildGameScene(engine::Application& app) {
     RegisterBoardTemplates(resources);
     RegisterPieceTemplates(resources);
     RegisterPropTemplates(resources);
-#ifdef NINEFOLD_HAS_DIALOG_TEMPLATES
     RegisterDialogTemplates(resources);
-#endif
-#ifdef NINEFOLD_HAS_EFFECT_TEMPLATES
     RegisterEffectTemplates(resources);
-#endif
-#ifdef NINEFOLD_HAS_SCREEN_TEMPLATES
     RegisterScreenTemplates(resources);
-#endif
 
     engine::GameObject* root = app.scene().CreateObject("UIControl");
     root->SetActive(false);
@@ -61,10 +46,8 @@ UIControl* BuildGameScene(engine::Application& app) {
     hub->floatCanvas = MakeCanvas(app, "FloatCanvas", 30);
     hub->adCanvas = MakeCanvas(app, "AdCanvas", 40);
     hub->uiGame = UIGame::Build(hub->canvas.Get());
-#ifdef NINEFOLD_HAS_SCREEN_TEMPLATES
     if (engine::GameObject* home = resources.Instantiate("Prefabs/UIHome", hub->canvas.Get()))
         hub->uiHome = home->GetComponent<UIHome>();
-#endif
     root->SetActive(true);
     return hub;
 }

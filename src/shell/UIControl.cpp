@@ -9,6 +9,7 @@
 #include "ads/AdSdk.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/BlockAnalytics.h"
+#include "board/MainMap.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
-#include "board/MainMap.h"
 #include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/DataGameOpts.h"
 #include "progress/PlayerManager.h"
@@ -26,20 +26,11 @@
 #include "shell/UISpritePool.h"
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
-#if __has_include("ui/UIHome.h")
 #include "ui/UIHome.h"
-#define NINEFOLD_HAS_HOME 1
-#endif
-#if __has_include("ui/UIWin.h")
-#include "ui/UIWin.h"
-#define NINEFOLD_HAS_WIN 1
-#endif
-#if __has_include("ui/UITipPause.h") && __has_include("ui/UITipMessage.h") && __has_include("ui/UITipRate.h")
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
-#define NINEFOLD_HAS_TIPS 1
-#endif
+#include "ui/UIWin.h"
 
 namespace ninefold {
 
@@ -109,15 +100,8 @@ void UIControl::Start() {
     if (!sceneRoot) return;
     FitCanvas();
     DragThresholdUtil();
-#ifdef NINEFOLD_HAS_HOME
     if (UIHome* home = uiHome.Get()) home->Show(true);
-#endif
     if (UIGame* game = uiGame.Get()) game->Close(false);
-#ifndef NINEFOLD_HAS_HOME
-    // Without a home screen the game opens straight onto the classic game.
-    if (UIGame* game = uiGame.Get())
-        if (!game->ContinueGame()) game->StartNewGame(GameMode::Classic);
-#endif
 }
 
 void UIControl::FitCanvas() {
@@ -158,30 +142,25 @@ T* UIControl::CreateDialog(const std::string& templateName) {
 void UIControl::ShowUIWin(int gettingTrophyId, bool hasNewRecord) {
     const std::string name = hasNewRecord ? "UIAccountsNewBest" : "UIAccounts";
     Record(name, std::to_string(gettingTrophyId));
-#ifdef NINEFOLD_HAS_WIN
     if (uiWin) return;
     if (UIWin* win = CreateDialog<UIWin>(name)) {
         win->gettingTrophyId = gettingTrophyId;
         uiWin = win;
         win->Show(true);
     }
-#endif
 }
 
 void UIControl::ShowUITipPause() {
     Record("UIPause", {});
-#ifdef NINEFOLD_HAS_TIPS
     if (uiTipPause) return;
     if (UITipPause* pause = CreateDialog<UITipPause>("UIPause")) {
         uiTipPause = pause;
         pause->Show(true);
     }
-#endif
 }
 
 void UIControl::ShowUITipMessage(const std::string& message) {
     Record("UITipMessage", message);
-#ifdef NINEFOLD_HAS_TIPS
     if (UITipMessage* open = uiTipMessage.Get()) {
         open->Close(true);
         uiTipMessage.Reset();
@@ -191,21 +170,16 @@ void UIControl::ShowUITipMessage(const std::string& message) {
         uiTipMessage = tip;
         tip->Show(true);
     }
-#endif
 }
 
 void UIControl::ShowUITipRate(std::function<void(int)> cb) {
     Record("UITipRate", {});
-#ifdef NINEFOLD_HAS_TIPS
     if (uiTipRate) return;
     if (UITipRate* rate = CreateDialog<UITipRate>("UITipRate")) {
         rate->rateCallback = std::move(cb);
         uiTipRate = rate;
         rate->Show(true);
     }
-#else
-    (void)cb;
-#endif
 }
 
 void UIControl::ShowUIRewardedVideoNotReady() {
@@ -247,7 +221,8 @@ void UIControl::OnAdItemsReady() {
 }
 
 bool UIControl::Requested(const std::string& dialog) const {
-    return std::any_of(requests.begin(), requests.end(), [&](const Request& r) { return r.dialog == dialog; });
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const Request& r) { return r.dialog == dialog; });
 }
 
 void UIControl::Record(const std::string& dialog, std::string argument) {

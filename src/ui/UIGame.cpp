@@ -121,7 +121,8 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
     screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
-    screen->goBestScoreTag = MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
+    screen->goBestScoreTag =
+        MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
     MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
@@ -150,7 +151,8 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("BarBg", gift, "progress_bg", {-40, kBarY}, {kBarWidth + 24, 60}, Image::Type::Sliced)
         ->gameObject()
         ->SetAsFirstSibling();
-    Image* fill = MakeImage("BarFill", bar, "progress_fill", {-kBarWidth * 0.5f, 0}, {0, 44}, Image::Type::Sliced);
+    Image* fill =
+        MakeImage("BarFill", bar, "progress_fill", {-kBarWidth * 0.5f, 0}, {0, 44}, Image::Type::Sliced);
     fill->transform().SetPivot({0, 0.5f});
     screen->uiProgressBar = fill->gameObject();
     GameObject* giftIcon = MakeImage("GiftIcon", gift, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
@@ -161,7 +163,8 @@ UIGame* UIGame::Build(GameObject* canvas) {
 
     GameObject* props = Node("Props", center, {0, kPropsY}, {1440, 240});
     engine::Resources& resources = engine::Application::Current().resources();
-    for (auto [name, x] : {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
+    for (auto [name, x] :
+         {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
         if (GameObject* item = resources.Instantiate(name, props)) {
             item->transform().SetAnchoredPosition({x, 0});
             if (auto* prop = item->GetComponent<PropItem>()) screen->propItems.emplace_back(prop);
@@ -210,7 +213,8 @@ bool UIGame::ContinueGame() {
 
 void UIGame::QuitGame(bool reset) {
     if (!levelLogic) return;
-    if (GameSudoku* classic = Classic(); classic && classic->gameState == GameState::playing) classic->SaveGame();
+    if (GameSudoku* classic = Classic(); classic && classic->gameState == GameState::playing)
+        classic->SaveGame();
     if (propMangager) propMangager->SetLevelLogic(nullptr);
     propMangager.reset();
     levelLogic->QuitGame();
@@ -232,12 +236,23 @@ void UIGame::ActiveContent(GameMode gameMode) {
             if (go && (go->name() == "Trophy" || go->name().empty())) go->SetActive(true);
     const char* headerName = nullptr;
     switch (gameMode) {
-        case GameMode::Classic: headerName = "ScoreFact"; break;
-        case GameMode::ScoreChallenge: headerName = "Score"; break;
-        case GameMode::CollectChallenge: headerName = "Cherry"; break;
-        case GameMode::ClearChallenge: headerName = "Block"; break;
-        case GameMode::JigsawLevel: headerName = "Jigsaw"; break;
-        default: break;
+        case GameMode::Classic:
+            headerName = "ScoreFact";
+            break;
+        case GameMode::ScoreChallenge:
+            headerName = "Score";
+            break;
+        case GameMode::CollectChallenge:
+            headerName = "Cherry";
+            break;
+        case GameMode::ClearChallenge:
+            headerName = "Block";
+            break;
+        case GameMode::JigsawLevel:
+            headerName = "Jigsaw";
+            break;
+        default:
+            break;
     }
     if (headerName)
         if (Text* text = FirstText(FindByName(gosContentShow, headerName))) textProgrss = text;
@@ -261,10 +276,13 @@ void UIGame::ActiveContent(GameMode gameMode) {
     GameObject* item = board->Find("ItemBoard");
     mainMap = item ? item->GetComponent<MainMap>() : nullptr;
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
-    if (MainMap* map = mainMap.Get(); map && map->extraArea && animator) map->extraArea->SetAnimator(animator.Get());
-    if (gameMode != GameMode::JigsawLevel && mainMap && !mainMap->spawnLocations.empty() && mainMap->spawnLocations[0])
+    if (MainMap* map = mainMap.Get(); map && map->extraArea && animator)
+        map->extraArea->SetAnimator(animator.Get());
+    if (gameMode != GameMode::JigsawLevel && mainMap && !mainMap->spawnLocations.empty() &&
+        mainMap->spawnLocations[0])
         if (GameObject* trayRow = mainMap->spawnLocations[0]->parent())
-            if (auto* layout = trayRow->GetComponent<engine::LayoutGroup>(); layout && layout->IsActiveAndEnabled())
+            if (auto* layout = trayRow->GetComponent<engine::LayoutGroup>();
+                layout && layout->IsActiveAndEnabled())
                 layout->SetEnabled(false);
 }
 
@@ -328,7 +346,8 @@ void UIGame::Revive() {
 // Per frame
 
 void UIGame::LateUpdate() {
-    if (levelLogic && (levelLogic->gameState == GameState::playing || levelLogic->gameState == GameState::complete))
+    if (levelLogic &&
+        (levelLogic->gameState == GameState::playing || levelLogic->gameState == GameState::complete))
         levelLogic->Update();
 }
 
@@ -373,7 +392,8 @@ engine::Coroutine UIGame::UpdateScoretext() {
     int shown = classic->progressCount();
     const int target = classic->CurrentScore();
     classic->SetProgressCount(target);
-    const int step = std::max(1, static_cast<int>(std::ceil(static_cast<float>(target - shown) / kCountUpSteps)));
+    const int step =
+        std::max(1, static_cast<int>(std::ceil(static_cast<float>(target - shown) / kCountUpSteps)));
     while (shown < target) {
         shown = std::min(shown + step, target);
         classic->UpdateProgressText(textProgrss.Get(), shown);

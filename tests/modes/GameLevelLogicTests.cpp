@@ -36,7 +36,8 @@ class Forwarder : public engine::Component,
     void OnDrag(engine::PointerEventData& e) override { logic->OnDrag(e); }
     void OnPointerUp(engine::PointerEventData& e) override { logic->OnPointerUp(e); }
     void Update() override {
-        if (logic->gameState == GameState::playing || logic->gameState == GameState::complete) logic->Update();
+        if (logic->gameState == GameState::playing || logic->gameState == GameState::complete)
+            logic->Update();
     }
 };
 
@@ -56,7 +57,8 @@ class GameLevelLogicTest : public BoardFixture {
     static PlayerManager& player() { return *PlayerManager::Instance(); }
     // A tray of these shapes, slot by slot.
     void Offer(const std::vector<int>& ids) {
-        for (size_t i = 0; i < ids.size(); ++i) logic.containerManager->AddContainer(scene.Spawn(ids[i], int(i)));
+        for (size_t i = 0; i < ids.size(); ++i)
+            logic.containerManager->AddContainer(scene.Spawn(ids[i], int(i)));
         map().CheckAllContainersCanMatch(logic.Containers());
     }
     BlockContainer& Offered(size_t i) { return *logic.Containers().at(i); }

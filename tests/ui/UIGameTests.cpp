@@ -8,6 +8,7 @@
 
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "engine/Button.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -15,10 +16,9 @@
 #include "pieces/BlockContainer.h"
 #include "pieces/SaveBox.h"
 #include "progress/PlayerManager.h"
+#include "shell/GameScene.h"
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"
-#include "shell/GameScene.h"
-#include "engine/Button.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UIWin.h"
@@ -60,7 +60,9 @@ class UIGameTest : public ::testing::Test {
     GameSudoku& game() { return *screen->Classic(); }
     MainMap& map() { return *screen->mainMap; }
 
-    engine::Vec2 ToScreen(engine::Vec2 world) { return engine::Camera(h.app().screen()).WorldToScreen(world); }
+    engine::Vec2 ToScreen(engine::Vec2 world) {
+        return engine::Camera(h.app().screen()).WorldToScreen(world);
+    }
 
     // Presses on the piece and, once it is lifted, drags it until its root lies on the
     // world point that target gives (it floats yOffset above the finger), and lets go.
@@ -164,7 +166,8 @@ TEST_F(UIGameTest, WholeGamesArePlayedByTouchToTheEndAndANewGameFollows) {
         // The game's end reached the analytics log.
         std::ifstream lines(h.dataDir() / "analytics.jsonl");
         std::string all((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
-        EXPECT_NE(all.find("\"event\":\"Level_Complete\",\"value\":" + std::to_string(score)), std::string::npos);
+        EXPECT_NE(all.find("\"event\":\"Level_Complete\",\"value\":" + std::to_string(score)),
+                  std::string::npos);
         EXPECT_NE(all.find("\"event\":\"BestScore\""), std::string::npos);
         EXPECT_EQ(game().gameState, GameState::start);
         EXPECT_EQ(game().CurrentScore(), 0);
