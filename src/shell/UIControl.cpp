@@ -25,6 +25,7 @@
 #include "shell/Messenger.h"
 #include "shell/UISpritePool.h"
 #include "ui/UIDialog.h"
+#include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UITipMessage.h"
@@ -148,6 +149,79 @@ void UIControl::ShowUIWin(int gettingTrophyId, bool hasNewRecord) {
         uiWin = win;
         win->Show(true);
     }
+}
+
+UIFloatDialog* UIControl::ShowLater(engine::Ref<UIFloatDialog>& field, const std::string& templateName,
+                                    bool always) {
+    Record(templateName, {});
+    if (field && !always) return nullptr;
+    if (UIFloatDialog* open = field.Get()) {
+        open->Show(true);
+        return open;
+    }
+    UIFloatDialog* dialog = CreateDialog<UIFloatDialog>(templateName);
+    if (!dialog) return nullptr;
+    field = dialog;
+    dialog->Show(true);
+    return dialog;
+}
+
+void UIControl::ShowUITipHelp() {
+    if (uiTipHelp) return;
+    // The banner is withheld only while a guide is actually open.
+    if (ShowLater(uiTipHelp, "UIGuide")) {
+        canShowBanner = false;
+        if (AdSdk* sdk = AdSdk::Instance()) sdk->HideBanner();
+    }
+}
+
+void UIControl::ShowUITipDailyInformation(const engine::DateTime&, int) {
+    ShowLater(uiTipDailyInformation, "UIDailyInformation");
+}
+
+void UIControl::ShowUITipOption() {
+    ShowLater(uiTipOption, "UIOptions");
+}
+
+void UIControl::ShowUITipWin() {
+    ShowLater(uiTipWin, "UITipWin", true);
+}
+
+void UIControl::ShowUITipWin(int, int, int, bool isWin, const DataReward&, Callback<> callback) {
+    if (UIFloatDialog* dialog = ShowLater(uiTipWin, isWin ? "UIDailyClear" : "UIDailyFailed"))
+        dialog->afterCloseCallback = std::move(callback);
+}
+
+void UIControl::ShowUITipTarget(int) {
+    ShowLater(uiTipTarget, "ItemDailyQuestTip");
+}
+
+void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {
+    if (UIFloatDialog* dialog = ShowLater(uiTipReward, "UITipReward")) dialog->afterCloseCallback = std::move(callback);
+}
+
+void UIControl::ShowUITipDailyTask() {
+    ShowLater(uiTipDailyTask, "UIDailyTip");
+}
+
+void UIControl::ShowUITipScoreRecord() {
+    ShowLater(uiTipScoreRecord, "UIStatistics");
+}
+
+void UIControl::ShowUITipLanguage() {
+    ShowLater(uITipLanguage, "UILanguage");
+}
+
+void UIControl::ShowUITipShop() {
+    ShowLater(uiTipShop, "UIStore");
+}
+
+void UIControl::ShowUITipJigsawAccount(int, bool) {
+    ShowLater(uiJigsawAccount, "UIJigsawAccounts");
+}
+
+void UIControl::ShowUIJigSawLockTip() {
+    ShowLater(uiJigsawLockTip, "UIJigsawLock");
 }
 
 void UIControl::ShowUITipPause() {

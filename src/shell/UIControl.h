@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Object.h"
+#include "shell/Callback.h"
 #include "shell/Singleton.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ class GameObject;
 
 namespace ninefold {
 
+struct DataReward;
+class UIFloatDialog;
 class UIHome;
 class UIGame;
 class UIWin;
@@ -47,6 +51,20 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipPause> uiTipPause;
     engine::Ref<UITipMessage> uiTipMessage;
     engine::Ref<UITipRate> uiTipRate;
+    // Dialogs of screens still to come; their templates are absent until then, so
+    // asking for one logs that and opens nothing.
+    engine::Ref<UIFloatDialog> uiTipHelp;
+    engine::Ref<UIFloatDialog> uiTipDailyInformation;
+    engine::Ref<UIFloatDialog> uiTipOption;
+    engine::Ref<UIFloatDialog> uiTipWin;
+    engine::Ref<UIFloatDialog> uiTipTarget;
+    engine::Ref<UIFloatDialog> uiTipReward;
+    engine::Ref<UIFloatDialog> uiTipDailyTask;
+    engine::Ref<UIFloatDialog> uiTipScoreRecord;
+    engine::Ref<UIFloatDialog> uITipLanguage;
+    engine::Ref<UIFloatDialog> uiTipShop;
+    engine::Ref<UIFloatDialog> uiJigsawAccount;
+    engine::Ref<UIFloatDialog> uiJigsawLockTip;
 
     // Set by the scene that the hub is the root of: only then do its creation and start
     // steps run. A hub made on demand (a test of one screen) starts nothing.
@@ -64,7 +82,21 @@ class UIControl : public Singleton<UIControl> {
     void FitCanvas();
     void DragThresholdUtil();
 
+    void ShowUITipHelp();
+    void ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex);
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);
+    void ShowUITipOption();
+    void ShowUITipWin();
+    void ShowUITipWin(int modeId, int collectedCount, int targetCount, bool isWin, const DataReward& reward,
+                      Callback<> callback);
+    void ShowUITipTarget(int modeId);
+    void ShowUITipReward(const DataReward& reward, Callback<> callback);
+    void ShowUITipDailyTask();
+    void ShowUITipScoreRecord();
+    void ShowUITipLanguage();
+    void ShowUITipShop();
+    void ShowUITipJigsawAccount(int levelId, bool firstWin);
+    void ShowUIJigSawLockTip();
     void ShowUITipPause();
     // A short message; the text is shown as it is given (callers pass translations).
     void ShowUITipMessage(const std::string& message);
@@ -85,6 +117,9 @@ class UIControl : public Singleton<UIControl> {
     template <class T>
     T* CreateDialog(const std::string& templateName);
     void SendRewardEvent(const std::string& rewardTag, const char* step);
+    // A dialog of a screen still to come: opened when its template exists (only when
+    // none is open, unless always), else logged as absent.
+    UIFloatDialog* ShowLater(engine::Ref<UIFloatDialog>& field, const std::string& templateName, bool always = false);
     bool listening_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "progress/PlayerManager.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
@@ -69,6 +70,15 @@ class UIControlDialogs : public ::testing::Test {
     testing_support::GameHarness h{testing_support::MemoryOnly()};
     UIControl* hub;
 };
+
+TEST_F(UIControlDialogs, ADialogOfAScreenStillToComeIsLoggedAndOpensNothing) {
+    hub->ShowUITipShop();
+    EXPECT_FALSE(hub->uiTipShop);
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIStore"));
+    const bool banner = hub->canShowBanner;
+    hub->ShowUITipHelp();
+    EXPECT_EQ(hub->canShowBanner, banner) << "no guide opened, so the banner flag stays";
+}
 
 TEST_F(UIControlDialogs, ASecondMessageReplacesTheFirst) {
     hub->ShowUITipMessage("first");
