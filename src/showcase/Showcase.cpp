@@ -22,6 +22,8 @@
 #include "engine/Tween.h"
 #include "engine/UiBuild.h"
 
+#include "ui/UiPalette.h"
+
 namespace ninefold {
 
 using namespace engine;
@@ -29,9 +31,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kInk = Color::Hex(0x2B2D5C);
-constexpr Color kCream = Color::Hex(0xFFF4DE);
 constexpr Color kSoftWhite = Color::Hex(0xE9ECFF);
-constexpr Color kTextShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
 
 const char* const kBlockColours[] = {"block_red",  "block_orange", "block_yellow", "block_green",
                                      "block_teal", "block_blue",   "block_purple", "block_pink"};
@@ -59,9 +59,9 @@ Toggle* MakeToggle(const char* name, GameObject* parent, Vec2 at, const char* of
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = bg;
     toggle->graphic = on;
-    *label = MakeText("Label", root, {(size.x - width) * 0.5f + size.x * 0.5f + 20 + 170, 0}, {340, size.y}, 56, kCream);
+    *label = MakeText("Label", root, {(size.x - width) * 0.5f + size.x * 0.5f + 20 + 170, 0}, {340, size.y}, 56, palette::kCream);
     (*label)->alignment = TextAnchor::MiddleLeft;
-    (*label)->shadowColor = kTextShadow;
+    (*label)->shadowColor = palette::kTextShadow;
     return toggle;
 }
 
@@ -132,10 +132,10 @@ void BuildHeader(GameObject* canvas) {
     Text* title = MakeText("Title", canvas, {0, 790}, {1300, 150}, 120, Color::White());
     title->SetTerm("PUBLIC_TEXT_TITLE");
     title->bold = true;
-    title->shadowColor = kTextShadow;
+    title->shadowColor = palette::kTextShadow;
     Text* subtitle = MakeText("Subtitle", canvas, {0, 690}, {1300, 80}, 54, kSoftWhite);
     subtitle->SetTerm("PUBLIC_TEXT_SHOWCASE");
-    subtitle->shadowColor = kTextShadow;
+    subtitle->shadowColor = palette::kTextShadow;
 
     // Both scripts at once, whatever the language: the fonts must cover both.
     Image* panel = MakeImage("Languages", canvas, "ui_panel", {0, 470}, {1240, 290}, Image::Type::Sliced);
@@ -175,7 +175,7 @@ void BuildMiddleRow(GameObject* canvas, ShowcaseDialog* dialog) {
     Text* label = MakeText("Label", open->gameObject(), {0, 6}, {320, 120}, 60, Color::White());
     label->SetText("Dialog");
     label->bold = true;
-    label->shadowColor = kTextShadow;
+    label->shadowColor = palette::kTextShadow;
     open->AddListener([d = Ref<ShowcaseDialog>(dialog)] {
         if (d) d->Open();
     });
@@ -215,10 +215,10 @@ ShowcaseController* BuildTapArea(GameObject* canvas) {
     Text* label = MakeText("Label", tap->gameObject(), {0, 8}, {580, 140}, 76, Color::White());
     label->SetTerm("PUBLIC_TEXT_TAPME");
     label->bold = true;
-    label->shadowColor = kTextShadow;
+    label->shadowColor = palette::kTextShadow;
     Text* counter = MakeText("Counter", canvas, {0, -810}, {1200, 90}, 56, kSoftWhite);
     counter->SetTerm("PUBLIC_TEXT_TAPPED", {"0"});
-    counter->shadowColor = kTextShadow;
+    counter->shadowColor = palette::kTextShadow;
 
     auto* burst = Node("Burst", canvas, {0, -660}, {10, 10})->AddComponent<ParticleBurst>();
     for (const char* s : {"particle_star", "particle_spark", "particle_circle"})
@@ -294,7 +294,7 @@ ShowcaseDialog* BuildDialog(GameObject* overlay) {
     Text* okLabel = MakeText("Label", ok->gameObject(), {0, 6}, {420, 120}, 66, Color::White());
     okLabel->SetTerm("PUBLIC_TEXT_PLAY");
     okLabel->bold = true;
-    okLabel->shadowColor = kTextShadow;
+    okLabel->shadowColor = palette::kTextShadow;
     Button* close = MakeButton("Close", window, "btn_close", {500, 330}, {120, 120});
 
     auto* animator = window->AddComponent<Animator>();

@@ -15,6 +15,8 @@
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
 
+#include "ui/UiPalette.h"
+
 namespace ninefold {
 
 using engine::Color;
@@ -29,9 +31,7 @@ using engine::ui::Node;
 
 namespace {
 
-constexpr Color kCream = Color::Hex(0xFFF4DE);
 constexpr Color kCreamInk = Color::Hex(0x8C5B36);
-constexpr Color kShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
 constexpr Color kShadeColour = Color(0.03f, 0.03f, 0.12f, 1);
 constexpr float kShadeAlpha = 0.76f;
 
@@ -83,7 +83,7 @@ engine::Animator* AddOpenClose(GameObject* root, float shadeAlpha) {
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
             const char* term) {
-    Text* text = MakeText(name, parent, at, size, fontSize, colour, kShadow);
+    Text* text = MakeText(name, parent, at, size, fontSize, colour, palette::kTextShadow);
     text->bold = true;
     if (term) text->SetTerm(term);
     return text;
@@ -97,7 +97,7 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
     const float top = size.y * 0.5f;
     MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, top - 10}, {size.x * 0.86f, 230});
     // The title stays on the ribbon's band, short of its folded ends.
-    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, kCream, titleTerm);
+    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, palette::kCream, titleTerm);
     title->bestFit = true;
     title->maxSize = 84;
     title->minSize = 40;
@@ -174,7 +174,7 @@ GameObject* BuildMessage(GameObject* parent) {
     constexpr float kMessageShade = 0.3f;
     DialogFrame frame = MakeFrame("UITipMessage", parent, kMessageShade, false);
     Image* board = MakeImage("Board", frame.panel, "toast_bg", {0, 0}, {1120, 300}, Image::Type::Sliced);
-    Text* text = Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, kCream, "PUBLIC_TEXT_NOTICE");
+    Text* text = Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_NOTICE");
     text->bestFit = true;
     text->maxSize = 68;
     text->minSize = 36;

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "ui/AnimationController.h"
+#include "ui/UiPalette.h"
 
 namespace ninefold::effect_look {
 
@@ -30,8 +31,6 @@ using engine::Vec2;
 using engine::Vec3;
 namespace tw = engine::Tweens;
 
-constexpr Color kCream = Color::Hex(0xFFF4DE);
-constexpr Color kGold = Color::Hex(0xFFD166);
 constexpr Color kGoldLight = Color::Hex(0xFFEC8F);
 constexpr Color kGoldGlow = Color::Hex(0xFFC22E);
 constexpr Color kInkOutline = Color(0.07f, 0.06f, 0.2f, 0.92f);
@@ -164,7 +163,7 @@ GameObject* BuildScore(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfScore", parent, {420, 200});
     GameObject* content = Part("Content", root, {0, 0}, {420, 200});
     engine::CanvasGroup* fade = Group(content);
-    Label("TextScore", content, {0, 0}, {420, 200}, 104, kCream, kInkOutline, 7)->SetText("+0");
+    Label("TextScore", content, {0, 0}, {420, 200}, 104, palette::kCream, kInkOutline, 7)->SetText("+0");
 
     engine::Ref<GameObject> c(content);
     engine::Ref<engine::CanvasGroup> f(fade);
@@ -195,9 +194,9 @@ GameObject* BuildCombo(GameObject* parent) {
     engine::Image* glow = Picture("Glow", root, "glow_soft", {0, 30}, {900, 760}, kGoldGlow.WithAlpha(0.6f));
     GameObject* content = Part("Content", root, {0, 0}, {1000, 700});
     engine::CanvasGroup* fade = Group(content);
-    engine::Text* number = Label("TextNumber", content, {0, 60}, {900, 300}, 250, kGold, kBrownOutline, 11);
+    engine::Text* number = Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11);
     number->SetText("x2");
-    engine::Text* score = Label("TextScore", content, {0, -150}, {800, 160}, 116, kCream, kInkOutline, 8);
+    engine::Text* score = Label("TextScore", content, {0, -150}, {800, 160}, 116, palette::kCream, kInkOutline, 8);
     score->SetText("+0");
     engine::ParticleBurst* burst = Sparkles(root, 26, 1300);
 
@@ -257,9 +256,9 @@ GameObject* BuildGood(GameObject* parent) {
     engine::CanvasGroup* fade = Group(content);
     engine::Image* glow = Picture("Glow", content, "glow_soft", {0, 30}, {620, 300}, kGoldGlow.WithAlpha(0.35f));
     engine::Image* star = Picture("Star", content, "icon_star", {-190, 50}, {150, 150});
-    engine::Text* word = Label("TextGood", content, {60, 50}, {420, 150}, 112, kGold, kBrownOutline, 8);
+    engine::Text* word = Label("TextGood", content, {60, 50}, {420, 150}, 112, palette::kGold, kBrownOutline, 8);
     word->SetTerm("PUBLIC_TEXT_GOOD");
-    Label("TextScore", content, {0, -75}, {500, 120}, 84, kCream, kInkOutline, 6)->SetText("+0");
+    Label("TextScore", content, {0, -75}, {500, 120}, 84, palette::kCream, kInkOutline, 6)->SetText("+0");
 
     engine::Ref<GameObject> c(content), st(star->gameObject());
     engine::Ref<engine::Image> gl(glow);
@@ -296,11 +295,11 @@ GameObject* BuildNoSpace(GameObject* parent) {
     GameObject* band = Part("Band", root, {0, 0}, {1800, 280});
     engine::CanvasGroup* bandFade = Group(band);
     Picture("Shade", band, "ef_band", {0, 0}, {1800, 280}, kBandColour);
-    Picture("LineTop", band, "ef_band_line", {0, 128}, {1800, 14}, kGold);
-    Picture("LineBottom", band, "ef_band_line", {0, -128}, {1800, 14}, kGold);
+    Picture("LineTop", band, "ef_band_line", {0, 128}, {1800, 14}, palette::kGold);
+    Picture("LineBottom", band, "ef_band_line", {0, -128}, {1800, 14}, palette::kGold);
     GameObject* words = Part("Words", root, {0, 0}, {1400, 240});
     engine::CanvasGroup* wordsFade = Group(words);
-    engine::Text* tip = Label("TextTip", words, {0, 4}, {1400, 200}, 128, kCream, kInkOutline, 8);
+    engine::Text* tip = Label("TextTip", words, {0, 4}, {1400, 200}, 128, palette::kCream, kInkOutline, 8);
     tip->SetTerm("PUBLIC_TEXT_NOSPACE");
 
     engine::Ref<GameObject> bd(band), w(words);
@@ -337,7 +336,7 @@ GameObject* BuildNewBest(GameObject* parent) {
     engine::Image* glow = Picture("Glow", content, "glow_soft", {0, 10}, {860, 420}, kGoldGlow.WithAlpha(0.5f));
     GameObject* ribbon = Picture("Ribbon", content, "ef_ribbon", {0, -20}, {740, 190})->gameObject();
     ribbon->GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
-    Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, kCream, kRedOutline, 6)->SetTerm("PUBLIC_TEXT_NEWBEST");
+    Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, palette::kCream, kRedOutline, 6)->SetTerm("PUBLIC_TEXT_NEWBEST");
     engine::Image* crown = Picture("Crown", content, "icon_crown", {0, 115}, {150, 150});
     engine::ParticleBurst* burst = Sparkles(content, 18, 1100);
 

@@ -21,6 +21,8 @@
 #include "ui/UITrophyItem.h"
 #include "ui/UIWin.h"
 
+#include "ui/UiPalette.h"
+
 namespace ninefold {
 
 // Its own namespace: the game is compiled in batches, where file-local names meet.
@@ -40,10 +42,7 @@ using engine::ui::MakeButton;
 using engine::ui::MakeImage;
 using engine::ui::Node;
 
-constexpr Color kCream = Color::Hex(0xFFF4DE);
-constexpr Color kGold = Color::Hex(0xFFD166);
 constexpr Color kLavender = Color::Hex(0xB9C3F2);
-constexpr Color kTextShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
 // Text on the cream panels.
 constexpr Color kPanelInk = Color::Hex(0x8C5B36);
 constexpr Color kPanelScore = Color::Hex(0x34408F);
@@ -53,7 +52,7 @@ constexpr Color kDim = Color(0.03f, 0.03f, 0.12f, 0.78f);
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
             bool shadow = true) {
     Text* text = engine::ui::MakeText(name, parent, at, size, fontSize, colour,
-                                      shadow ? std::optional<Color>(kTextShadow) : std::nullopt);
+                                      shadow ? std::optional<Color>(palette::kTextShadow) : std::nullopt);
     text->bestFit = true;
     text->maxSize = fontSize;
     text->minSize = fontSize * 0.5f;
@@ -78,7 +77,7 @@ Text* IconLabel(Button* button, const char* icon, float iconSize, float fontSize
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     MakeImage("Icon", row, icon, {0, 0}, {iconSize, iconSize});
     Text* label = engine::ui::MakeText("Label", row, {0, 0}, {10, fontSize * 1.3f}, fontSize, Color::White(),
-                                       kTextShadow);
+                                       palette::kTextShadow);
     label->bold = true;
     label->wrap = false;
     label->SetTerm(term);
@@ -136,7 +135,7 @@ GameObject* BuildHome(GameObject* parent) {
     GameObject* coins = Node("Coins", content, {460, 1150}, {360, 120});
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {330, 104}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-140, 0}, {120, 120});
-    home->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {220, 96}, 64, kCream);
+    home->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {220, 96}, 64, palette::kCream);
     Button* shop = RoundIconButton("BtnShop", coins, {230, 0}, 110, "icon_star");
     shop->gameObject()->SetActive(false);
     home->btnsShop.emplace_back(shop);
@@ -144,7 +143,7 @@ GameObject* BuildHome(GameObject* parent) {
     // The title.
     MakeImage("Glow", content, "glow_soft", {0, 640}, {1100, 1100})->color = Color(0.55f, 0.62f, 1, 0.35f);
     MakeImage("Logo", content, "logo_ninefold", {0, 640}, {620, 620});
-    Text* title = Label("Title", content, {0, 230}, {1300, 220}, 190, kCream);
+    Text* title = Label("Title", content, {0, 230}, {1300, 220}, 190, palette::kCream);
     title->bold = true;
     title->SetTerm("PUBLIC_TEXT_TITLE");
     Label("Tagline", content, {0, 90}, {1200, 100}, 66, kLavender)->SetTerm("PUBLIC_TEXT_HELLO");
@@ -155,7 +154,7 @@ GameObject* BuildHome(GameObject* parent) {
     MakeImage("Crown", best, "icon_crown", {-260, 8}, {170, 170});
     Text* bestLabel = Label("Label", best, {70, 55}, {480, 80}, 60, kLavender);
     bestLabel->SetTerm("PUBLIC_TEXT_BEST");
-    home->textBestScore = Label("TextBestScore", best, {70, -30}, {480, 130}, 120, kGold);
+    home->textBestScore = Label("TextBestScore", best, {70, -30}, {480, 130}, 120, palette::kGold);
     home->textBestScore->bold = true;
 
     // Play, or Continue over a stored game.
@@ -271,7 +270,7 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
         GameObject* best = Node("Best", panel, {0, -115}, {700, 110});
         MakeImage("Bg", best, "progress_bg", {0, 0}, {560, 110}, Image::Type::Sliced);
         MakeImage("Crown", best, "icon_crown", {-200, 4}, {100, 100});
-        win->textBestSocre = Label("TextBestScore", best, {40, 0}, {380, 96}, 76, kGold);
+        win->textBestSocre = Label("TextBestScore", best, {40, 0}, {380, 96}, 76, palette::kGold);
         win->textBestSocre->bold = true;
     }
 
@@ -297,7 +296,7 @@ GameObject* BuildTrophyItem(GameObject* parent) {
     item->trophyIcon = MakeImage("Icon", root, "1x-trophy_001", {0, 50}, {256, 256});
     item->trophyIconGrey = MakeImage("IconGrey", root, "1x-trophy_grey_001", {0, 50}, {256, 256});
     MakeImage("ScoreBg", root, "progress_bg", {0, -150}, {300, 90}, Image::Type::Sliced);
-    item->targetScoreText = Label("TextScore", root, {0, -150}, {260, 80}, 60, kCream);
+    item->targetScoreText = Label("TextScore", root, {0, -150}, {260, 80}, 60, palette::kCream);
     item->targetScoreText->bold = true;
     return root;
 }
@@ -318,7 +317,7 @@ GameObject* BuildTrophyDisplay(GameObject* parent) {
     GameObject* best = Node("Best", content, {0, 740}, {700, 120});
     MakeImage("Bg", best, "progress_bg", {0, 0}, {600, 120}, Image::Type::Sliced);
     MakeImage("Crown", best, "icon_crown", {-220, 4}, {110, 110});
-    screen->bestScoreText = Label("TextBestScore", best, {40, 0}, {400, 100}, 80, kGold);
+    screen->bestScoreText = Label("TextBestScore", best, {40, 0}, {400, 100}, 80, palette::kGold);
     screen->bestScoreText->bold = true;
 
     GameObject* grid = Node("Trophies", content, {0, -230}, {1320, 1480});

@@ -24,6 +24,8 @@
 #include "ui/AnimationController.h"
 #include "ui/AudioManager.h"
 
+#include "ui/UiPalette.h"
+
 namespace ninefold {
 
 using engine::Color;
@@ -37,9 +39,6 @@ using engine::ui::Node;
 
 namespace {
 
-constexpr Color kCream = Color::Hex(0xFFF4DE);
-constexpr Color kGold = Color::Hex(0xFFD166);
-constexpr Color kShadow = Color(0.05f, 0.05f, 0.15f, 0.55f);
 
 // The layout on the 1440 x 2560 reference screen, centre origin.
 constexpr float kBoardY = 90.0f;
@@ -54,7 +53,7 @@ constexpr float kBarY = 875.0f;
 constexpr float kBarWidth = 760.0f;
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
-    return engine::ui::MakeText(name, parent, at, size, fontSize, colour, kShadow);
+    return engine::ui::MakeText(name, parent, at, size, fontSize, colour, palette::kTextShadow);
 }
 
 // The first text inside the object, itself included.
@@ -119,17 +118,17 @@ UIGame* UIGame::Build(GameObject* canvas) {
     GameObject* header = Node("Header", root, {0, 0}, {1440, 2560});
     GameObject* trophy = Node("Trophy", header, {0, kHeaderRowY}, {420, 120});
     MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
-    screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, kGold);
+    screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, palette::kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
     MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
-    screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, kCream);
+    screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
     for (const char* name : {"ScoreFact", "Score", "Cherry", "Block", "Jigsaw"}) {
         GameObject* variant = Node(name, header, {0, kScoreY}, {900, 200});
-        Label("Text", variant, {0, 0}, {900, 200}, 150, kCream)->bold = true;
+        Label("Text", variant, {0, 0}, {900, 200}, 150, palette::kCream)->bold = true;
         screen->gosContentShow.emplace_back(variant);
     }
     screen->gosContentShow.emplace_back(trophy);
@@ -157,7 +156,7 @@ UIGame* UIGame::Build(GameObject* canvas) {
     screen->uiProgressBar = fill->gameObject();
     GameObject* giftIcon = MakeImage("GiftIcon", gift, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
     screen->imgRewardIcon = MakeImage("RewardIcon", giftIcon, "icon_rotation", {0, 130}, {96, 96});
-    screen->textRewardCount = Label("RewardCount", giftIcon, {90, 130}, {120, 80}, 56, kGold);
+    screen->textRewardCount = Label("RewardCount", giftIcon, {90, 130}, {120, 80}, 56, palette::kGold);
     screen->imgRewardIcon->gameObject()->SetActive(false);
     screen->textRewardCount->gameObject()->SetActive(false);
 
