@@ -1,0 +1,224 @@
+// A frame of the real game screen while a finger holds a piece over the board: the piece
+// follows the finger, its shadow is looked up and shown on the board, and (offscreen) the
+// whole screen is drawn by the software renderer. Then whole games, one turn after
+// another, to see how much memory a game takes by its end.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#define NINEFOLD_BENCH_HAS_RUSAGE 1
+#endif
+
+#include "board/BlockMap.h"
+#include "board/MainMap.h"
+#include "engine/Application.h"
+#include "engine/Screen.h"
+#include "modes/GameSudoku.h"
+#include "pieces/BlockContainer.h"
+#include "pieces/SaveBox.h"
+#include "shell/GameScene.h"
+#include "shell/UIControl.h"
+#include "support/GameHarness.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UIWin.h"
+
+namespace {
+
+using namespace ninefold;
+
+constexpr float kFrame = 1.0f / 60;
+
+// The whole scene with a new classic game on the game screen, the home screen closed.
+struct GameTable {
+    testing_support::TempFolder folder;
+    std::unique_ptr<engine::Application> app;
+    UIControl* hub = nullptr;
+    UIGame* screen = nullptr;
+
+    explicit GameTable(bool draw) {
+        engine::AppConfig config = testing_support::HeadlessConfig(1080, 1920);
+        config.offscreen = draw;
+        config.resourceDir = NINEFOLD_TEST_RESOURCES;
+        config.dataDir = folder.path();
+        app = std::make_unique<engine::Application>(config);
+        hub = BuildGameScene(*app);
+        screen = hub->uiGame.Get();
+        Frames(30);
+        if (hub->uiHome) hub->uiHome->Close(false);
+        screen->StartNewGame();
+        Frames(30);  // the screen's opening and the tray's arrival
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app->Step(kFrame);
+    }
+    GameSudoku& game() { return *screen->Classic(); }
+    MainMap& map() { return *screen->mainMap; }
+    engine::Vec2 ToScreen(engine::Vec2 w) { return engine::Camera(app->screen()).WorldToScreen(w); }
+
+    // Where the finger goes so that the lifted piece's first block lies on the cell.
+    engine::Vec2 FingerFor(BlockContainer& piece, int row, int column) {
+        engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
+        engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
+        engine::Vec2 at = cell - (anchor - piece.transform().Position().xy());
+        return ToScreen({at.x, at.y - piece.yOffset});
+    }
+
+    struct Move {
+        BlockContainer* piece = nullptr;
+        bool toBox = false;
+        int row = 0, column = 0;
+    };
+    // The first tray piece that fits, else the box piece, else the box itself.
+    Move Choose() {
+        auto& list = game().Containers();
+        for (bool fromBox : {false, true})
+            for (auto& ref : list) {
+                BlockContainer* piece = ref.Get();
+                if (!piece || !piece->transferMatrix || (piece->blockArea == BlockArea::extraArea) != fromBox)
+                    continue;
+                int r = 0, c = 0;
+                if (map().FindFits(*piece->transferMatrix, 1, &r, &c) == 0) continue;
+                return {piece, false, r + piece->firstBlock->location.rowIndex,
+                        c + piece->firstBlock->location.cloumnIndex};
+            }
+        if (list.size() == 1 && map().extraArea->GetEmpty()) return {list.front().Get(), true};
+        return {};
+    }
+    // Down, ten moves and up, a frame after each, as a finger's drag spans them.
+    void Play(const Move& m) {
+        engine::EventSystem& events = app->events();
+        engine::Vec2 from = ToScreen(m.piece->triggerArea->transform().Position().xy());
+        events.PointerDown(from);
+        app->Step(kFrame);
+        m.piece->UpdateYOffset();
+        engine::Vec2 to;
+        if (m.toBox) {
+            engine::Vec2 box = map().extraArea->transform().Position().xy();
+            to = ToScreen({box.x, box.y - m.piece->yOffset});
+        } else {
+            to = FingerFor(*m.piece, m.row, m.column);
+        }
+        for (int i = 1; i <= 10; ++i) {
+            events.PointerMove(engine::Vec2::Lerp(from, to, i / 10.0f));
+            app->Step(kFrame);
+        }
+        events.PointerUp(to);
+        app->Step(kFrame);
+    }
+};
+
+// Holds the first tray piece over the board and swings it between two places where it
+// fits on the empty board (a piece spans at most five cells, so both corners are free),
+// a frame after each move: the shadow moves every frame.
+void RunDragFrames(benchmark::State& state, bool draw) {
+    GameTable table(draw);
+    if (table.game().Containers().empty() || !table.game().Containers().front()) {
+        state.SkipWithError("no piece on the tray");
+        return;
+    }
+    BlockContainer& piece = *table.game().Containers().front();
+    engine::EventSystem& events = table.app->events();
+    engine::Vec2 from = table.ToScreen(piece.triggerArea->transform().Position().xy());
+    events.PointerDown(from);
+    table.app->Step(kFrame);
+    piece.UpdateYOffset();
+    const Location anchor = piece.firstBlock->location;
+    engine::Vec2 points[2];
+    for (int k = 0; k < 2; ++k) {
+        const int origin = k == 0 ? 1 : 4;
+        points[k] = table.FingerFor(piece, origin + anchor.rowIndex, origin + anchor.cloumnIndex);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        events.PointerMove(engine::Vec2::Lerp(from, points[0], i / 10.0f));
+        table.app->Step(kFrame);
+    }
+    table.Frames(30);  // the lift's scaling settles before measuring
+    if (!piece.isMatch) {
+        state.SkipWithError("the held piece shows no shadow over the board");
+        return;
+    }
+    // The shadow must follow the finger from one place to the other, or the frames
+    // measured would not be those of a drag.
+    auto shadowAt = [&] {
+        return piece.matchingMapBlocks.empty() || !piece.matchingMapBlocks.front()
+                   ? Location{-1, -1}
+                   : piece.matchingMapBlocks.front()->location;
+    };
+    const Location first = shadowAt();
+    events.PointerMove(points[1]);
+    table.app->Step(kFrame);
+    const Location second = shadowAt();
+    events.PointerMove(points[0]);
+    table.app->Step(kFrame);
+    if (!piece.isMatch || first.rowIndex < 0 || second.rowIndex != first.rowIndex + 3 ||
+        shadowAt().rowIndex != first.rowIndex) {
+        state.SkipWithError("the shadow does not follow the finger");
+        return;
+    }
+    int next = 1;
+    for (auto _ : state) {
+        events.PointerMove(points[next]);
+        table.app->Step(kFrame);
+        next ^= 1;
+    }
+    if (!piece.isMatch) state.SkipWithError("the held piece lost its shadow");
+    events.PointerUp(points[next ^ 1]);
+    table.app->Step(kFrame);
+}
+
+void BM_GameScreenFrameDuringDrag(benchmark::State& state) {
+    RunDragFrames(state, false);
+}
+BENCHMARK(BM_GameScreenFrameDuringDrag)->Unit(benchmark::kMicrosecond);
+
+void BM_GameScreenFrameDrawnOffscreen1080x1920(benchmark::State& state) {
+    RunDragFrames(state, true);
+}
+BENCHMARK(BM_GameScreenFrameDrawnOffscreen1080x1920)->Unit(benchmark::kMillisecond);
+
+// One whole classic game to its end and the result screen: the first piece that fits,
+// at its first place. Run one of these alone to read the process's peak memory.
+void RunWholeGame(benchmark::State& state, bool draw) {
+    for (auto _ : state) {
+        GameTable table(draw);
+        int turns = 0;
+        while (table.game().gameState != GameState::complete && turns < 500) {
+            GameTable::Move move = table.Choose();
+            if (!move.piece) {
+                state.SkipWithError("no move although the game is not over");
+                return;
+            }
+            table.Play(move);
+            table.Frames(30);
+            ++turns;
+        }
+        if (table.game().gameState != GameState::complete) {
+            state.SkipWithError("the game did not end");
+            return;
+        }
+        table.Frames(240);  // the end sequence and the result screen
+        if (!table.hub->uiWin) state.SkipWithError("the result screen did not open");
+        state.counters["turns"] = turns;
+    }
+#ifdef NINEFOLD_BENCH_HAS_RUSAGE
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
+}
+
+void BM_WholeGameHeadless(benchmark::State& state) {
+    RunWholeGame(state, false);
+}
+BENCHMARK(BM_WholeGameHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeGameOffscreen(benchmark::State& state) {
+    RunWholeGame(state, true);
+}
+BENCHMARK(BM_WholeGameOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
