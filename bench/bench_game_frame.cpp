@@ -21,6 +21,7 @@
 #include "pieces/SaveBox.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
+#include "support/ClassicPlay.h"
 #include "support/GameHarness.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -61,54 +62,13 @@ struct GameTable {
 
     // Where the finger goes so that the lifted piece's first block lies on the cell.
     engine::Vec2 FingerFor(BlockContainer& piece, int row, int column) {
-        engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
-        engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
-        engine::Vec2 at = cell - (anchor - piece.transform().Position().xy());
-        return ToScreen({at.x, at.y - piece.yOffset});
-    }
-
-    struct Move {
-        BlockContainer* piece = nullptr;
-        bool toBox = false;
-        int row = 0, column = 0;
-    };
-    // The first tray piece that fits, else the box piece, else the box itself.
-    Move Choose() {
-        auto& list = game().Containers();
-        for (bool fromBox : {false, true})
-            for (auto& ref : list) {
-                BlockContainer* piece = ref.Get();
-                if (!piece || !piece->transferMatrix || (piece->blockArea == BlockArea::extraArea) != fromBox)
-                    continue;
-                int r = 0, c = 0;
-                if (map().FindFits(*piece->transferMatrix, 1, &r, &c) == 0) continue;
-                return {piece, false, r + piece->firstBlock->location.rowIndex,
-                        c + piece->firstBlock->location.cloumnIndex};
-            }
-        if (list.size() == 1 && map().extraArea->GetEmpty()) return {list.front().Get(), true};
-        return {};
+        return testing_support::FingerForMove(*app, map(), {&piece, false, row, column});
     }
     // Down, ten moves and up, a frame after each, as a finger's drag spans them.
-    void Play(const Move& m) {
-        engine::EventSystem& events = app->events();
-        engine::Vec2 from = ToScreen(m.piece->triggerArea->transform().Position().xy());
-        events.PointerDown(from);
-        app->Step(kFrame);
-        m.piece->UpdateYOffset();
-        engine::Vec2 to;
-        if (m.toBox) {
-            engine::Vec2 box = map().extraArea->transform().Position().xy();
-            to = ToScreen({box.x, box.y - m.piece->yOffset});
-        } else {
-            to = FingerFor(*m.piece, m.row, m.column);
-        }
-        for (int i = 1; i <= 10; ++i) {
-            events.PointerMove(engine::Vec2::Lerp(from, to, i / 10.0f));
-            app->Step(kFrame);
-        }
-        events.PointerUp(to);
-        app->Step(kFrame);
+    void Play(const testing_support::ClassicMove& m) {
+        testing_support::PlayClassicMove(*app, map(), m, 10, [this] { app->Step(kFrame); });
     }
+    testing_support::ClassicMove Choose() { return testing_support::ChooseClassicMove(game(), map()); }
 };
 
 // Holds the first tray piece over the board and swings it between two places where it
@@ -187,7 +147,7 @@ void RunWholeGame(benchmark::State& state, bool draw) {
         GameTable table(draw);
         int turns = 0;
         while (table.game().gameState != GameState::complete && turns < 500) {
-            GameTable::Move move = table.Choose();
+            testing_support::ClassicMove move = table.Choose();
             if (!move.piece) {
                 state.SkipWithError("no move although the game is not over");
                 return;

@@ -17,8 +17,10 @@
 #include "pieces/SaveBox.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
+#include "support/ClassicPlay.h"
 #include "support/GameHarness.h"
 #include "ui/UIGame.h"
+#include "ui/UIHome.h"
 
 namespace {
 
@@ -34,69 +36,26 @@ struct Table {
         config.resourceDir = NINEFOLD_TEST_RESOURCES;
         if (!std::getenv("BENCH_MEMORY")) config.dataDir = folder.path();
         app = std::make_unique<engine::Application>(config);
-        screen = BuildGameScene(*app)->uiGame.Get();
+        UIControl* hub = BuildGameScene(*app);
+        screen = hub->uiGame.Get();
         app->Step(1.0f / 60);
-        if (!screen->levelLogic) screen->StartNewGame();
-        app->Step(1.0f / 60);
+        // Past the home screen, straight onto a new classic game.
+        if (hub->uiHome) hub->uiHome->Close(false);
+        screen->StartNewGame();
+        for (int i = 0; i < 30; ++i) app->Step(1.0f / 60);
     }
     GameSudoku& game() { return *screen->Classic(); }
     MainMap& map() { return *screen->mainMap; }
-    engine::Vec2 ToScreen(engine::Vec2 w) { return engine::Camera(app->screen()).WorldToScreen(w); }
 
-    struct Move {
-        BlockContainer* piece = nullptr;
-        bool toBox = false;
-        int row = 0, column = 0;
-    };
-    // The first tray piece that fits, else the box piece, else the box itself.
-    Move Choose() {
-        auto& list = game().Containers();
-        for (bool fromBox : {false, true})
-            for (auto& ref : list) {
-                BlockContainer* piece = ref.Get();
-                if (!piece || !piece->transferMatrix || (piece->blockArea == BlockArea::extraArea) != fromBox)
-                    continue;
-                int r = 0, c = 0;
-                if (map().FindFits(*piece->transferMatrix, 1, &r, &c) == 0) continue;
-                return {piece, false, r + piece->firstBlock->location.rowIndex,
-                        c + piece->firstBlock->location.cloumnIndex};
-            }
-        if (list.size() == 1 && map().extraArea->GetEmpty()) return {list.front().Get(), true};
-        return {};
-    }
-    // One turn; frames steps frames between the events when set.
-    void Play(const Move& m, bool frames) {
-        engine::EventSystem& events = app->events();
-        auto step = [&] {
+    // One turn: down, ten moves and up, with a frame after each when frames is set.
+    void Play(const testing_support::ClassicMove& m, bool frames) {
+        testing_support::PlayClassicMove(*app, map(), m, 10, [&] {
             if (frames) app->Step(1.0f / 60);
-        };
-        engine::Vec2 from = ToScreen(m.piece->triggerArea->transform().Position().xy());
-        events.PointerDown(from);
-        step();
-        m.piece->UpdateYOffset();
-        engine::Vec2 target;
-        if (m.toBox) {
-            engine::Vec2 box = map().extraArea->transform().Position().xy();
-            target = {box.x, box.y - m.piece->yOffset};
-        } else {
-            // Lifted, the piece is scaled: its anchor is where the finger must bring it.
-            engine::Vec2 cell = map().GetBlockMap(m.row, m.column)->transform().Position().xy();
-            engine::Vec2 anchor = m.piece->firstBlock->transform().Position().xy();
-            engine::Vec2 root = m.piece->transform().Position().xy();
-            engine::Vec2 at = cell - (anchor - root);
-            target = {at.x, at.y - m.piece->yOffset};
-        }
-        engine::Vec2 to = ToScreen(target);
-        for (int i = 1; i <= 10; ++i) {
-            events.PointerMove(engine::Vec2::Lerp(from, to, i / 10.0f));
-            step();
-        }
-        events.PointerUp(to);
-        step();
+        });
     }
     // Lets the drop's animations finish (outside the measured time).
     void Settle() {
-        for (int i = 0; i < 45; ++i) app->Step(1.0f / 60);
+        for (int i = 0; i < 150; ++i) app->Step(1.0f / 60);
         if (game().gameState == GameState::complete) {
             screen->QuitGame(false);
             screen->StartNewGame();
@@ -110,7 +69,7 @@ void RunTurns(benchmark::State& state, bool frames) {
     for (auto _ : state) {
         state.PauseTiming();
         table.Settle();
-        Table::Move move = table.Choose();
+        testing_support::ClassicMove move = testing_support::ChooseClassicMove(table.game(), table.map());
         state.ResumeTiming();
         if (!move.piece) {
             state.SkipWithError("no move although the game is not over");
@@ -141,11 +100,15 @@ void BM_TurnTwoClearsAndRefill(benchmark::State& state) {
         game.containerManager->AddContainer(
             BlockContainerSpawnManager::Instance()->CreateOnce(table.map().spawnLocations[1].Get(), 1));
         table.map().CheckAllContainersCanMatch(game.Containers());
-        table.app->Step(1.0f / 60);
-        Table::Move move{game.Containers().front().Get(), false, 4, 4};
+        // The last turn's pop-ups play out first, as they would between a player's turns.
+        for (int i = 0; i < 150; ++i) table.app->Step(1.0f / 60);
+        testing_support::ClassicMove move{game.Containers().front().Get(), false, 4, 4};
         state.ResumeTiming();
         table.Play(move, false);
-        if (game.Containers().size() != 3) state.SkipWithError("the tray did not refill");
+        if (game.Containers().size() != 3) {
+            state.SkipWithError("the tray did not refill");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TurnTwoClearsAndRefill)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-bool Graphic::HitTest(Vec2 localPoint) const { return transform().LocalRect().Contains(localPoint); }
+bool Graphic::HitTest(Vec2 localPoint) const {
+    return transform().LocalRect().Contains(localPoint);
+}
 
 void DrawList::Build(const Scene& scene, const Screen& screen) {
     for (auto& l : layers_) l.items.clear();
@@ -27,7 +29,8 @@ void DrawList::Build(const Scene& scene, const Screen& screen) {
     std::vector<Layer*>& order = order_;
     order.clear();
     for (size_t i = 0; i < usedLayers_; ++i) order.push_back(&layers_[i]);
-    std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->order < b->order; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Layer* a, const Layer* b) { return a->order < b->order; });
     items_.clear();
     if (order.size() == 1) {
         items_.swap(order.front()->items);  // one canvas: no need to copy its items
@@ -68,7 +71,8 @@ void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Scree
             Rect r = t.LocalRect();
             Camera cam(screen);
             Vec2 corners[4] = {ctx.world.Apply({r.x, r.y}), ctx.world.Apply({r.x + r.width, r.y}),
-                               ctx.world.Apply({r.x, r.y + r.height}), ctx.world.Apply({r.x + r.width, r.y + r.height})};
+                               ctx.world.Apply({r.x, r.y + r.height}),
+                               ctx.world.Apply({r.x + r.width, r.y + r.height})};
             Vec2 mn = cam.WorldToScreen(corners[0]), mx = mn;
             for (auto& p : corners) {
                 Vec2 s = cam.WorldToScreen(p);
@@ -90,6 +94,7 @@ void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Scree
         for (auto& c : go.components()) {
             if (!(KindOf(*c) & kGraphic) || !c->enabled()) continue;
             auto* g = static_cast<const Graphic*>(c.get());
+            if (hitTestsOnly_ && (!g->raycastTarget || !ctx.raycastable)) continue;
             layers_[layer].items.push_back({g, ctx.world, ctx.alpha, ctx.clipped, ctx.clip, ctx.raycastable});
         }
     for (auto& child : go.children())

@@ -18,15 +18,15 @@ class Graphic;
 
 struct DrawItem {
     const Graphic* graphic = nullptr;
-    Affine world;        // the graphic's world matrix
-    float alpha = 1;     // product of the canvas groups above it
+    Affine world;     // the graphic's world matrix
+    float alpha = 1;  // product of the canvas groups above it
     bool clipped = false;
-    Rect clip;           // screen pixels (origin bottom left), when clipped
+    Rect clip;                // screen pixels (origin bottom left), when clipped
     bool raycastable = true;  // no canvas group above blocks pointer hits
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -43,11 +43,13 @@ public:
 
 // Builds the ordered list of what is visible this frame.
 class DrawList {
-public:
+  public:
+    // A list for hit tests only keeps what can take a touch.
+    explicit DrawList(bool hitTestsOnly = false) : hitTestsOnly_(hitTestsOnly) {}
     void Build(const Scene& scene, const Screen& screen);
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     struct Layer {
         int order;
         size_t sequence;
@@ -70,6 +72,7 @@ private:
     const std::type_info* lastType_ = nullptr;  // most components in a row are alike
     uint8_t lastKind_ = 0;
 
+    bool hitTestsOnly_ = false;
     std::vector<Layer> layers_;
     std::vector<Layer*> order_;
     size_t usedLayers_ = 0;

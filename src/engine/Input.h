@@ -110,7 +110,7 @@ private:
     bool deliveringClick_ = false;
     std::set<Key> pendingKeys_, framesKeys_;
     std::string pendingText_, frameText_;
-    DrawList hitList_;
+    DrawList hitList_{true};
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "progress/PlayerManager.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
+#include "support/ClassicPlay.h"
 #include "support/GameHarness.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -64,56 +65,17 @@ class UIGameTest : public ::testing::Test {
         return engine::Camera(h.app().screen()).WorldToScreen(world);
     }
 
-    // Presses on the piece and, once it is lifted, drags it until its root lies on the
-    // world point that target gives (it floats yOffset above the finger), and lets go.
-    template <class Target>
-    void Drag(BlockContainer& piece, Target target) {
-        engine::Vec2 from = ToScreen(piece.triggerArea->transform().Position().xy());
-        h.Down(from);
-        h.Step();
-        engine::Vec2 at = target();
-        engine::Vec2 to = ToScreen({at.x, at.y - piece.yOffset});
-        for (int i = 1; i <= 4; ++i) {
-            h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
-            h.Step();
-        }
-        h.Up(to);
-        h.Step();
+    void Play(const testing_support::ClassicMove& move) {
+        testing_support::PlayClassicMove(h.app(), map(), move, 4, [this] { h.Step(); });
+        h.StepSeconds(0.5f);
     }
-    void DragToCell(BlockContainer& piece, int row, int column) {
-        Drag(piece, [&] {
-            engine::Vec2 cell = map().GetBlockMap(row, column)->transform().Position().xy();
-            engine::Vec2 anchor = piece.firstBlock->transform().Position().xy();
-            return cell - (anchor - piece.transform().Position().xy());
-        });
-    }
-    void DragToSaveBox(BlockContainer& piece) {
-        Drag(piece, [&] { return map().extraArea->transform().Position().xy(); });
-    }
-
-    // Plays the first tray piece that fits at its first place, else the piece in the save
-    // box; the last piece of a wave that fits nowhere goes into an empty box. False when
-    // there is nothing to do.
+    void DragToSaveBox(BlockContainer& piece) { Play({&piece, true}); }
+    // Plays what the simple player chooses; false when there is nothing to do.
     bool PlayOneTurn() {
-        auto& list = game().Containers();
-        for (bool fromBox : {false, true})
-            for (auto& ref : list) {
-                BlockContainer* piece = ref.Get();
-                if (!piece || !piece->transferMatrix) continue;
-                if ((piece->blockArea == BlockArea::extraArea) != fromBox) continue;
-                int row = 0, column = 0;
-                if (map().FindFits(*piece->transferMatrix, 1, &row, &column) == 0) continue;
-                const Location anchor = piece->firstBlock->location;
-                DragToCell(*piece, row + anchor.rowIndex, column + anchor.cloumnIndex);
-                h.StepSeconds(0.5f);
-                return true;
-            }
-        if (list.size() == 1 && map().extraArea->GetEmpty()) {
-            DragToSaveBox(*list.front());
-            h.StepSeconds(0.5f);
-            return true;
-        }
-        return false;
+        testing_support::ClassicMove move = testing_support::ChooseClassicMove(game(), map());
+        if (!move) return false;
+        Play(move);
+        return true;
     }
 
     Snapshot Take() {
@@ -215,7 +177,6 @@ TEST_F(UIGameTest, EveryTurnIsStoredAsItEnds) {
 TEST_F(UIGameTest, AGameLeftInTheMiddleIsResumedAsItStoodAfterARelaunch) {
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(PlayOneTurn());
     DragToSaveBox(*game().Containers().front());
-    h.StepSeconds(0.5f);
     ASSERT_FALSE(map().extraArea->GetEmpty());
     ASSERT_TRUE(PlayOneTurn());
     const Snapshot before = Take();
