@@ -13,6 +13,8 @@
 #include "modes/GameLevelLogic.h"
 #include "pieces/PropMangager.h"
 #include "progress/PlayerManager.h"
+#include "engine/Application.h"
+#include "engine/Localization.h"
 #include "shell/UIControl.h"
 #include "ui/AudioManager.h"
 
@@ -35,7 +37,9 @@ void PlayClick() {
 }
 
 void ShowNoCoins() {
-    if (UIControl* ui = UIControl::Instance()) ui->ShowUITipMessage(PropItem::kNoCoinsTerm);
+    engine::Application* app = engine::Application::CurrentOrNull();
+    UIControl* ui = UIControl::Instance();
+    if (app && ui) ui->ShowUITipMessage(app->localization().Get(PropItem::kNoCoinsTerm));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class PropItemTest : public ::testing::Test {
     int NoCoinMessages() {
         auto& requests = ninefold::UIControl::Instance()->requests;
         return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](auto& r) {
-            return r.dialog == "UITipMessage" && r.argument == PropItem::kNoCoinsTerm;
+            return r.dialog == "UITipMessage" && r.argument == "Not enough coins";
         }));
     }
     int Events(const std::string& name) {
