@@ -60,8 +60,12 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     screen_.dpi = config_.dpi;
     screen_.safeArea = config_.safeArea.value_or(Rect{0, 0, float(config_.width), float(config_.height)});
     if (config_.date) clock_.Fix(*config_.date);
-    random_.Seed(config_.seed ? config_.seed
-                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t seed = config_.seed ? config_.seed
+                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    random_.Seed(seed);
+    // A stream of its own, so that how many sparkles a clear makes never changes the
+    // pieces a seeded game deals.
+    effectsRandom_.Seed(seed ^ 0x9e3779b97f4a7c15ull);
 
     events_ = std::make_unique<EventSystem>(*this);
     if (!config_.dataDir.empty()) prefs_ = PreferenceStore::OpenSqlite(config_.dataDir / "prefs.sqlite3");

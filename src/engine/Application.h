@@ -64,6 +64,8 @@ public:
     Time& time() { return time_; }
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    // Chance for looks only (particles): never draws from the game's own source.
+    Random& effectsRandom() { return effectsRandom_; }
     Log& log() { return log_; }
     Scheduler& scheduler() { return scheduler_; }
     EventSystem& events() { return *events_; }
@@ -129,6 +131,7 @@ private:
     Time time_;
     Clock clock_;
     Random random_;
+    Random effectsRandom_;
     Screen screen_;
     Physics2D physics_;
     Scheduler scheduler_;

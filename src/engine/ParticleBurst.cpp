@@ -50,7 +50,7 @@ void ParticleBurst::Play() {
     if (!IsActiveAndEnabled()) return;
     int n = std::max(0, count);
     EnsurePool(n);
-    Random& random = app().random();
+    Random& random = app().effectsRandom();
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];
         if (static_cast<int>(i) >= n) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bot/BotCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
@@ -24,6 +25,7 @@ bool ParseInt(const std::string& s, long long& out) {
 
 std::string UsageText() {
     return "Usage: ninefold [options]\n"
+           "       ninefold bot [bot options]   (ninefold bot --help)\n"
            "  --headless              run without a window\n"
            "  --data-dir DIR          player data folder (default: $NINEFOLD_DATA_DIR or ~/.local/share/ninefold)\n"
            "  --resources DIR         resource folder (default: next to the executable)\n"
@@ -74,7 +76,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
                 error = fmt::format("--date: '{}' is not a date YYYY-MM-DD", *v);
                 return std::nullopt;
             }
+            // Noon of the day, whatever time the text gave: no zone change can move it to another day.
             o.date->hour = 12;
+            o.date->minute = o.date->second = 0;
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;
@@ -183,6 +187,14 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    if (!args.empty() && args.front() == "bot") {
+        auto bot = ParseBotOptions({args.begin() + 1, args.end()}, error);
+        if (!bot) {
+            std::fprintf(stderr, "ninefold bot: %s\n%s", error.c_str(), BotUsageText().c_str());
+            return 2;
+        }
+        return RunBotCommand(*bot);
+    }
     auto options = ParseOptions(args, error);
     if (!options) {
         std::fprintf(stderr, "ninefold: %s\n%s", error.c_str(), UsageText().c_str());

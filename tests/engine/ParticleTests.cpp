@@ -69,15 +69,18 @@ TEST_F(Bursts, ParticlesFlyOutFadeAndTheBurstEndsByItself) {
     EXPECT_EQ(burst->AliveCount(), 0);
     EXPECT_TRUE(Offsets().empty());
 
-    // The pool is reused, and a seeded run throws the same burst again.
-    harness.app().random().Seed(77);
+    // The pool is reused, and a seeded run throws the same burst again; the game's own
+    // draws are left alone.
+    harness.app().effectsRandom().Seed(77);
     burst->Play();
     harness.Step(10);
     std::vector<Vec2> first = Offsets();
-    harness.app().random().Seed(77);
+    harness.app().effectsRandom().Seed(77);
+    Random game = harness.app().random();
     burst->Play();
     harness.Step(10);
     EXPECT_EQ(Offsets(), first);
+    EXPECT_EQ(harness.app().random().Range(0, 1 << 30), game.Range(0, 1 << 30));
     EXPECT_EQ(burst->ParticleObjects().size(), 8u);
     EXPECT_EQ(effect->ChildCount(), 8u);
 }

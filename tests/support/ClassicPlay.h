@@ -2,12 +2,19 @@
 // A simple player of the classic game for tests and benchmarks: it chooses a move by a
 // plain rule and plays it through pointer events at screen positions, as a finger does.
 // Header-only: the benchmarks use it without the test harness.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "modes/GameLevelLogic.h"
+#include "board/BlockArea.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/SaveBox.h"
 
@@ -72,6 +79,47 @@ void PlayClassicMove(engine::Application& app, ninefold::MainMap& map, const Cla
     }
     events.PointerUp(to);
     after();
+}
+
+// The board, the pieces on offer and the save box as a player sees them: what a game
+// must be again after it was stored and resumed.
+struct ClassicSnapshot {
+    std::vector<int> cells;                         // each cell's clear count, row by row
+    std::vector<std::pair<std::string, int>> tray;  // slot name, shape id
+    int boxPiece = -1;
+    int score = 0;
+    bool operator==(const ClassicSnapshot&) const = default;
+};
+
+inline ClassicSnapshot TakeClassicSnapshot(ninefold::GameLevelLogic& game, ninefold::MainMap& map) {
+    ClassicSnapshot s;
+    for (int r = 0; r < map.maxRowCloumn; ++r)
+        for (int c = 0; c < map.maxRowCloumn; ++c) s.cells.push_back(map.GetBlockMap(r, c)->clearCount);
+    for (auto& ref : game.Containers()) {
+        if (!ref) continue;
+        if (ref->blockArea == ninefold::BlockArea::extraArea)
+            s.boxPiece = ref->id;
+        else
+            s.tray.emplace_back(ref->gameObject()->parent()->name(), ref->id);
+    }
+    std::sort(s.tray.begin(), s.tray.end());
+    s.score = game.CurrentScore();
+    return s;
+}
+
+inline std::string Describe(const ClassicSnapshot& s) {
+    std::string text = "score " + std::to_string(s.score) + ", box " + std::to_string(s.boxPiece) + ", tray";
+    for (auto& [slot, id] : s.tray) text += " " + slot + ":" + std::to_string(id);
+    text += "\n";
+    for (size_t i = 0; i < s.cells.size(); ++i) {
+        text += s.cells[i] > 0 ? static_cast<char>('0' + std::min(s.cells[i], 9)) : '.';
+        if (i % 9 == 8) text += "\n";
+    }
+    return text;
+}
+
+inline void PrintTo(const ClassicSnapshot& s, std::ostream* os) {
+    *os << "\n" << Describe(s);
 }
 
 }  // namespace testing_support

@@ -29,14 +29,7 @@ namespace {
 
 using namespace ninefold;
 
-// The board, the pieces on offer and the save box as a player sees them.
-struct Snapshot {
-    std::vector<int> cells;
-    std::vector<std::pair<std::string, int>> tray;  // slot name, shape id
-    int boxPiece = -1;
-    int score = 0;
-    bool operator==(const Snapshot&) const = default;
-};
+using Snapshot = testing_support::ClassicSnapshot;
 
 class UIGameTest : public ::testing::Test {
   protected:
@@ -78,21 +71,7 @@ class UIGameTest : public ::testing::Test {
         return true;
     }
 
-    Snapshot Take() {
-        Snapshot s;
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c) s.cells.push_back(map().GetBlockMap(r, c)->clearCount);
-        for (auto& ref : game().Containers()) {
-            if (!ref) continue;
-            if (ref->blockArea == BlockArea::extraArea)
-                s.boxPiece = ref->id;
-            else
-                s.tray.emplace_back(ref->gameObject()->parent()->name(), ref->id);
-        }
-        std::sort(s.tray.begin(), s.tray.end());
-        s.score = game().CurrentScore();
-        return s;
-    }
+    Snapshot Take() { return testing_support::TakeClassicSnapshot(game(), map()); }
 
     testing_support::GameHarness h;
     UIGame* screen = nullptr;
