@@ -4,13 +4,15 @@ BUILD     ?= build
 ASAN      ?= build-asan
 FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?=
 CMAKE_FLAGS ?=
 # Extra CMake settings of one tree. The sanitizer tree compiles in batches with line-only
 # debug information, as CI does (cmake/BuildSpeed.cmake); .ci/run sets BUILD_FLAGS too.
 BUILD_FLAGS ?=
 ASAN_FLAGS ?= -DNINEFOLD_UNITY=ON -DNINEFOLD_DEBUG_INFO=lines
 
-.PHONY: all deps build run test asan asan-build bench fuzz clean format
+.PHONY: all deps build run test asan asan-build bench fuzz soak clean format
 
 all: build
 
@@ -48,6 +50,15 @@ asan: asan-build
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest -j $(JOBS) --output-on-failure --timeout 900
 
+# The long soak and kill runs (make test runs short ones); SOAK_ROUNDS relaunches,
+# KILL_ROUNDS kills. Add SOAK_TREE=$(ASAN) after `make asan-build` for the sanitizer build.
+SOAK_ROUNDS ?= 1000
+KILL_ROUNDS ?= 200
+SOAK_TREE ?= $(BUILD)
+soak: build
+	NINEFOLD_SOAK_ROUNDS=$(SOAK_ROUNDS) NINEFOLD_KILL_ROUNDS=$(KILL_ROUNDS) \
+	  $(SOAK_TREE)/tests/ninefold_tests --gtest_filter='BotSoakTest.*:BotKillTest.*'
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2; done
 
@@ -56,14 +67,10 @@ $(FUZZBUILD)/build.ninja: Makefile
 	  -DNINEFOLD_FUZZ=ON -DNINEFOLD_TESTS=OFF -DNINEFOLD_BENCH=OFF $(CMAKE_FLAGS)
 	@touch $@
 
+# FUZZ_JOBS targets run side by side; FUZZ_TARGETS picks some by name (saved_game records …).
 fuzz: deps $(FUZZBUILD)/build.ninja
 	cmake --build $(FUZZBUILD) -j $(JOBS)
-	@for f in $(FUZZBUILD)/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; name=$$(basename $$f | sed 's/^fuzz_//'); \
-	  mkdir -p $(FUZZBUILD)/corpus/$$name; \
-	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZBUILD)/corpus/$$name fuzz/corpus/$$name || exit 1; \
-	done
+	fuzz/run-fuzzers $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

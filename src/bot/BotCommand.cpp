@@ -209,10 +209,8 @@ int RunBotCommand(const BotCommandOptions& o) {
     std::printf("bot: %d game%s, seed %llu, data in %s\n", o.games, o.games == 1 ? "" : "s",
                 static_cast<unsigned long long>(o.seed), folder.owned ? "a temporary folder" : folder.path.c_str());
     std::fflush(stdout);
-    bool announced = false;
-    auto announce = [&](const BotPlayer& player) {
-        if (announced) return;
-        announced = true;
+    bot.onGameStart = [&](const BotPlayer& player) {
+        if (player.stats().games >= o.games) return;
         if (player.ResumedGame())
             std::printf("game %d: continued at score %d\n", player.stats().games + 1, player.StartScore());
         else
@@ -220,7 +218,6 @@ int RunBotCommand(const BotCommandOptions& o) {
         std::fflush(stdout);
     };
     bot.onTurn = [&](const BotPlayer& player) {
-        announce(player);
         if (!tty) return;
         const double now = elapsed();
         if (now - lastProgress < 0.2) return;
@@ -235,8 +232,6 @@ int RunBotCommand(const BotCommandOptions& o) {
         std::fflush(stdout);
     };
     bot.onGameEnd = [&](const BotPlayer& player, int score, int turns) {
-        announce(player);
-        announced = false;
         if (tty) std::fputs("\r\033[K", stderr);
         const BotStats& s = player.stats();
         std::printf("game %d/%d: %d points in %d turns (mean %.0f, best %d)\n", s.games, o.games, score, turns,

@@ -239,12 +239,14 @@ bool BotPlayer::EnterGame() {
     }
     if (ReadyForMove()) {
         startScore_ = CurrentScore();
+        if (onGameStart) onGameStart(*this);
         return true;
     }
     // Past start-up onto the home screen, or back to a game left open.
     WaitFor([&] { return Ready(hub->uiHome.Get()) || ReadyForMove(); }, 5.0f);
     if (ReadyForMove()) {
         startScore_ = CurrentScore();
+        if (onGameStart) onGameStart(*this);
         return true;
     }
     UIHome* home = hub->uiHome.Get();
@@ -254,12 +256,18 @@ bool BotPlayer::EnterGame() {
     }
     resumed_ = home->hasGameRecord;
     TapObject(home->btnPlay->gameObject());
-    if (!WaitFor([&] { return ReadyForMove(); }, 5.0f)) {
+    // A stored game may have no move left: it ends as soon as it is continued.
+    auto over = [&] {
+        GameSudoku* game = Game();
+        return game && game->gameState == GameState::complete;
+    };
+    if (!WaitFor([&] { return ReadyForMove() || over(); }, 5.0f)) {
         Fail("Play on the home screen did not lead into a game");
         return false;
     }
     startScore_ = CurrentScore();
     turnsThisGame_ = 0;
+    if (onGameStart) onGameStart(*this);
     return true;
 }
 
@@ -385,7 +393,7 @@ void BotPlayer::DragPiece(BlockContainer& piece, bool toBox, int row, int column
     Frame();
 }
 
-bool BotPlayer::FinishGame(bool& revived) {
+bool BotPlayer::FinishGame(bool& revived, bool startNext) {
     revived = false;
     UIControl* hub = Hub();
     if (!hub) return false;
@@ -419,6 +427,10 @@ bool BotPlayer::FinishGame(bool& revived) {
         Fail("the revive did not lead back into the game");
         return false;
     }
+    ++stats_.games;
+    stats_.scores.push_back(lastFinalScore_);
+    if (onGameEnd) onGameEnd(*this, lastFinalScore_, turnsThisGame_);
+    if (!startNext) return true;
     if (!Tappable(result->btnNewGame.Get())) {
         Fail("the result screen has no New game button to tap");
         return false;
@@ -431,6 +443,7 @@ bool BotPlayer::FinishGame(bool& revived) {
     turnsThisGame_ = 0;
     startScore_ = 0;
     resumed_ = false;
+    if (onGameStart) onGameStart(*this);
     return true;
 }
 
@@ -454,13 +467,8 @@ bool BotPlayer::PlayGames(int games, const std::function<bool()>& stop) {
                 if (options_.turnsPerSave > 0 && turnsThisGame_ % options_.turnsPerSave == 0) SaveByBackground();
                 break;
             case TurnResult::gameOver: {
-                const int turns = turnsThisGame_;
                 bool revived = false;
-                if (!FinishGame(revived)) return false;
-                if (revived) break;
-                ++stats_.games;
-                stats_.scores.push_back(lastFinalScore_);
-                if (onGameEnd) onGameEnd(*this, lastFinalScore_, turns);
+                if (!FinishGame(revived, stats_.games + 1 < games)) return false;
                 break;
             }
             case TurnResult::stuck: return false;

@@ -76,9 +76,10 @@ class BotPlayer {
     // Waits until the game takes a move, chooses one and plays it.
     TurnResult PlayTurn();
     // After the game ended: waits for the result screen and takes the revive (the game
-    // goes on: true, revived set) or starts a new game (true; the turns count again). False with lastError when
-    // the result screen never comes or does not answer.
-    bool FinishGame(bool& revived);
+    // goes on: true, revived set), or counts the game and, with startNext, starts a new
+    // one (true; the turns count again). False with lastError when the result screen
+    // never comes or does not answer.
+    bool FinishGame(bool& revived, bool startNext = true);
     // The score of the game whose result screen FinishGame saw last.
     int LastFinalScore() const { return lastFinalScore_; }
     // Plays until games have finished (each counted in stats, the new game started), or
@@ -101,6 +102,9 @@ class BotPlayer {
     const BotBrain& brain() const { return brain_; }
     const std::string& lastError() const { return lastError_; }
 
+    // Called when a game is on the screen: entered from home (maybe continued) or begun
+    // after the last one ended.
+    std::function<void(const BotPlayer&)> onGameStart;
     // Called after every move, at every trip to the background (with the score stored)
     // and at the end of every game.
     std::function<void(const BotPlayer&)> onTurn;
