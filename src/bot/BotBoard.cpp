@@ -8,11 +8,11 @@ namespace ninefold {
 
 namespace {
 
-constexpr int kGroupCount = 27;
+constexpr int kBotGroupCount = 27;
 
 // Rows, then columns, then the 3 x 3 squares.
-constexpr std::array<BotBits, kGroupCount> MakeBotGroups() {
-    std::array<BotBits, kGroupCount> groups{};
+constexpr std::array<BotBits, kBotGroupCount> MakeBotGroups() {
+    std::array<BotBits, kBotGroupCount> groups{};
     for (int i = 0; i < BotBoard::kSide; ++i) {
         for (int j = 0; j < BotBoard::kSide; ++j) {
             groups[i] |= BotBoard::Cell(i, j);
@@ -23,7 +23,7 @@ constexpr std::array<BotBits, kGroupCount> MakeBotGroups() {
     return groups;
 }
 
-constexpr std::array<BotBits, kGroupCount> kBotGroups = MakeBotGroups();
+constexpr std::array<BotBits, kBotGroupCount> kBotGroups = MakeBotGroups();
 
 }  // namespace
 
@@ -87,8 +87,8 @@ int BotBoard::PlaceBits(BotBits cells) {
 
 int BotBoard::Place(const ShapeMatrix& shape, int row, int column) {
     if (!Fits(shape, row, column)) {
-        engine::LogError("BotBoard: a shape placed at (" + std::to_string(row) + ", " + std::to_string(column) +
-                         ") does not fit");
+        engine::LogError("BotBoard: a shape placed at (" + std::to_string(row) + ", " +
+                         std::to_string(column) + ") does not fit");
         return 0;
     }
     if (shape.LastFilledRow() < 0) return 0;

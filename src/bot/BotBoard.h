@@ -66,7 +66,9 @@ class BotBoard {
     static constexpr BotBits AllCells() { return (BotBits(1) << kCells) - 1; }
     // Bits counted by halves and sums: the build targets processors without a popcount
     // instruction, where the library call costs more than this.
-    static int Count(BotBits bits) { return CountWord(static_cast<uint64_t>(bits)) + CountWord(static_cast<uint64_t>(bits >> 64)); }
+    static int Count(BotBits bits) {
+        return CountWord(static_cast<uint64_t>(bits)) + CountWord(static_cast<uint64_t>(bits >> 64));
+    }
     // The index of the lowest set bit; bits must not be empty.
     static int LowestIndex(BotBits bits) {
         const auto low = static_cast<uint64_t>(bits);

@@ -36,11 +36,11 @@ constexpr BotBits kLastRow = MakeBrainRow(BotBoard::kSide - 1);
 constexpr std::array<BotBits, 9> kBrainSquares = MakeBrainSquares();
 
 // The mean of the game's draws: a base of 20 … 25 and a streak extra of 10 … 12.
-constexpr float kMeanBase = 22.5f;
-constexpr float kMeanStreakExtra = 11.0f;
+constexpr float kBrainMeanBase = 22.5f;
+constexpr float kBrainMeanStreakExtra = 11.0f;
 
-constexpr int kMaxOffset = (ShapeMatrix::kMaxSide - 1) * (BotBoard::kSide + 1);
-constexpr size_t kSeenSlots = size_t(1) << 16;
+constexpr int kBrainMaxOffset = (ShapeMatrix::kMaxSide - 1) * (BotBoard::kSide + 1);
+constexpr size_t kBrainSeenSlots = size_t(1) << 16;
 
 uint64_t MixBrainKey(BotBits board, uint32_t extra) {
     uint64_t h = static_cast<uint64_t>(board) * 0x9E3779B97F4A7C15ull;
@@ -58,14 +58,14 @@ struct BotBrain::Node {
     float points = 0;
     float value = 0;
     BotMove first;
-    uint8_t tray = 0;        // bit i: tray piece i is still on offer
-    int8_t box = -1;         // the offer in the box, or -1
+    uint8_t tray = 0;  // bit i: tray piece i is still on offer
+    int8_t box = -1;   // the offer in the box, or -1
     int8_t rotationsUsed = 0;
-    int8_t streak = 0;       // drops left in which a clear continues the streak
+    int8_t streak = 0;  // drops left in which a clear continues the streak
 };
 
 BotBrain::BotBrain(BotWeights weights, int beamWidth)
-    : weights_(weights), beamWidth_(std::max(1, beamWidth)), seenKeys_(kSeenSlots, 0) {
+    : weights_(weights), beamWidth_(std::max(1, beamWidth)), seenKeys_(kBrainSeenSlots, 0) {
     const DataBlockStyles& styles = styles_;
     ContainersWeight subsetWeights;
     int perLevel[4] = {};
@@ -77,7 +77,8 @@ BotBrain::BotBrain(BotWeights weights, int beamWidth)
         catalogue_.push_back(BotBoard::Describe(*style.matrix));
         for (int i = 0; i < catalogue_.back().offsetCount; ++i) {
             const int offset = catalogue_.back().offsets[i];
-            if (std::find(catalogueOffsets_.begin(), catalogueOffsets_.end(), offset) == catalogueOffsets_.end())
+            if (std::find(catalogueOffsets_.begin(), catalogueOffsets_.end(), offset) ==
+                catalogueOffsets_.end())
                 catalogueOffsets_.push_back(offset);
         }
         spawnChance_.push_back(perLevel[level] ? subset / static_cast<float>(perLevel[level]) : 0.0f);
@@ -86,7 +87,7 @@ BotBrain::BotBrain(BotWeights weights, int beamWidth)
 
 float BotBrain::ExpectedPoints(int groups, int blocks, bool streak) {
     if (groups <= 0) return static_cast<float>(blocks);
-    const float base = kMeanBase + (streak ? kMeanStreakExtra : 0.0f);
+    const float base = kBrainMeanBase + (streak ? kBrainMeanStreakExtra : 0.0f);
     return base * static_cast<float>(groups < 2 ? 1 : 2 * groups);
 }
 
@@ -102,7 +103,8 @@ float BotBrain::Evaluate(const BotBoard& board) const {
 
     const BotBits holes = empty & left & right & up & down;
     const BotBits nooks =
-        empty & ((left & right & up) | (left & right & down) | (left & up & down) | (right & up & down)) & ~holes;
+        empty & ((left & right & up) | (left & right & down) | (left & up & down) | (right & up & down)) &
+        ~holes;
     const int rowTransitions = BotBoard::Count(empty & left) + BotBoard::Count(filled & ~left) +
                                BotBoard::Count(empty & kLastColumn);
     const int columnTransitions =
@@ -112,7 +114,7 @@ float BotBrain::Evaluate(const BotBoard& board) const {
 
     // The empty cells shifted by every offset that a catalogue shape uses, once: each
     // shape's places are then a few ANDs.
-    BotBits shifted[kMaxOffset + 1];
+    BotBits shifted[kBrainMaxOffset + 1];
     for (int offset : catalogueOffsets_) shifted[offset] = empty >> offset;
     float dead = 0, tight = 0;
     for (size_t k = 0; k < catalogue_.size(); ++k) {
@@ -129,8 +131,10 @@ float BotBrain::Evaluate(const BotBoard& board) const {
     }
 
     const BotWeights& w = weights_;
-    return w.empty * static_cast<float>(BotBoard::Count(empty)) - w.hole * static_cast<float>(BotBoard::Count(holes)) -
-           w.nook * static_cast<float>(BotBoard::Count(nooks)) - w.rowTransition * static_cast<float>(rowTransitions) -
+    return w.empty * static_cast<float>(BotBoard::Count(empty)) -
+           w.hole * static_cast<float>(BotBoard::Count(holes)) -
+           w.nook * static_cast<float>(BotBoard::Count(nooks)) -
+           w.rowTransition * static_cast<float>(rowTransitions) -
            w.columnTransition * static_cast<float>(columnTransitions) -
            w.squareMix * static_cast<float>(mixedSquares) - w.deadShape * dead - w.tightShape * tight;
 }
@@ -169,7 +173,8 @@ bool BotBrain::FitsSomewhere(const BotBoard& board, int piece, int rotationsLeft
 }
 
 float BotBrain::Value(const Node& node) const {
-    float v = node.points + Evaluate(node.board) - weights_.turnedDrop * static_cast<float>(node.rotationsUsed);
+    float v =
+        node.points + Evaluate(node.board) - weights_.turnedDrop * static_cast<float>(node.rotationsUsed);
     const int rotationsLeft = rotations_ - node.rotationsUsed;
     for (int i = 0; i < static_cast<int>(offers_.size()); ++i) {
         const bool onOffer = (i < 8 && (node.tray >> i) & 1) || i == node.box;
@@ -198,9 +203,9 @@ BotMove BotBrain::Choose(const BotSituation& situation) {
                                (static_cast<uint32_t>(n.rotationsUsed) << 16) |
                                (static_cast<uint32_t>(n.streak) << 24);
         const uint64_t key = MixBrainKey(n.board.Bits(), extra);
-        size_t slot = key & (kSeenSlots - 1);
+        size_t slot = key & (kBrainSeenSlots - 1);
         for (size_t probe = 0; probe < 64; ++probe) {
-            uint64_t& cell = seenKeys_[(slot + probe) & (kSeenSlots - 1)];
+            uint64_t& cell = seenKeys_[(slot + probe) & (kBrainSeenSlots - 1)];
             if (cell == key) return false;
             if (cell == 0) {
                 cell = key;
@@ -234,7 +239,8 @@ BotMove BotBrain::Choose(const BotSituation& situation) {
                         Node child = node;
                         const int groups = child.board.PlaceBits(orientation.bits.cells << at);
                         child.points += ExpectedPoints(groups, o.blocks, groups > 0 && node.streak > 0);
-                        child.streak = static_cast<int8_t>(groups > 0 ? kStreakDrops : std::max(0, node.streak - 1));
+                        child.streak =
+                            static_cast<int8_t>(groups > 0 ? kStreakDrops : std::max(0, node.streak - 1));
                         if (orientation.turned) ++child.rotationsUsed;
                         if (fromBox)
                             child.box = -1;

@@ -33,31 +33,35 @@ struct BotSituation {
 struct BotMove {
     enum class Kind { none, place, toBox };
     Kind kind = Kind::none;
-    int trayIndex = -1;     // index into tray; -1: the box piece
-    int quarterTurns = 0;   // clockwise quarter turns before the drop, 0..3
+    int trayIndex = -1;       // index into tray; -1: the box piece
+    int quarterTurns = 0;     // clockwise quarter turns before the drop, 0..3
     int row = 0, column = 0;  // where the (turned) shape's top-left element lands
     explicit operator bool() const { return kind != Kind::none; }
 };
 
 // What a board is worth. Points are in game points; the rest are per feature unit.
+// Tuned on the rules-only game (BotRulesGame, seeds 1 … 100, one weight or the beam
+// changed at a time and kept when the mean score rose): a wider beam (24 to 48) and a
+// heavier price on shapes that fit nowhere (250 to 500) each paid; doubling the price of
+// shapes with one or two places did not.
 struct BotWeights {
-    float empty = 1.0f;              // per empty cell
-    float hole = 6.0f;               // per empty cell with all four neighbours filled or walls
-    float nook = 1.5f;               // per empty cell with three of four neighbours blocked
-    float rowTransition = 1.0f;      // per filled/empty change along a row, walls counted filled
-    float columnTransition = 1.0f;   // the same down a column
-    float squareMix = 0.5f;          // per 3 x 3 square holding both filled and empty cells
-    float deadShape = 250.0f;        // times the spawn chance of the shapes that fit nowhere
-    float tightShape = 40.0f;        // times the spawn chance of the shapes with one or two places
-    float stuckPiece = 120.0f;       // per piece on offer that fits nowhere
-    float boxEmpty = 8.0f;           // an empty save box at the end of the wave
-    float turnedDrop = 12.0f;        // per drop that spends a rotation
-    float gameOver = 100000.0f;      // a plan that ends the game
+    float empty = 1.0f;             // per empty cell
+    float hole = 6.0f;              // per empty cell with all four neighbours filled or walls
+    float nook = 1.5f;              // per empty cell with three of four neighbours blocked
+    float rowTransition = 1.0f;     // per filled/empty change along a row, walls counted filled
+    float columnTransition = 1.0f;  // the same down a column
+    float squareMix = 0.5f;         // per 3 x 3 square holding both filled and empty cells
+    float deadShape = 500.0f;       // times the spawn chance of the shapes that fit nowhere
+    float tightShape = 40.0f;       // times the spawn chance of the shapes with one or two places
+    float stuckPiece = 120.0f;      // per piece on offer that fits nowhere
+    float boxEmpty = 8.0f;          // an empty save box at the end of the wave
+    float turnedDrop = 12.0f;       // per drop that spends a rotation
+    float gameOver = 100000.0f;     // a plan that ends the game
 };
 
 class BotBrain {
   public:
-    static constexpr int kDefaultBeamWidth = 24;
+    static constexpr int kDefaultBeamWidth = 48;
     // A clear this many drops or fewer after the previous one counts as a streak.
     static constexpr int kStreakDrops = 3;
 

@@ -29,7 +29,7 @@ int RulesRoundPercent(float weight) {
     return static_cast<int>(std::floor(weight * 100.0f + 0.5f));
 }
 
-ShapeMatrix TurnedQuarters(const ShapeMatrix& shape, int quarters) {
+ShapeMatrix RulesTurned(const ShapeMatrix& shape, int quarters) {
     ShapeMatrix out = shape;
     for (int i = 0; i < (quarters & 3); ++i) out = *BlockContainer::MatrixTransfer(out);
     return out;
@@ -100,7 +100,7 @@ bool BotRulesGame::NoSpace() const {
     auto fits = [&](const BotPiece& piece) {
         const int turns = options_.rotations > 0 ? 4 : 1;
         for (int q = 0; q < turns; ++q)
-            if (board_.FitAnchors(BotBoard::Describe(TurnedQuarters(piece.shape, q)))) return true;
+            if (board_.FitAnchors(BotBoard::Describe(RulesTurned(piece.shape, q)))) return true;
         return false;
     };
     for (const BotPiece& piece : tray_)
@@ -165,7 +165,7 @@ BotRulesGameResult BotRulesGame::Play() {
         }
 
         const BotPiece piece = fromBox ? *box_ : tray_[move.trayIndex];
-        const ShapeMatrix shape = TurnedQuarters(piece.shape, move.quarterTurns);
+        const ShapeMatrix shape = RulesTurned(piece.shape, move.quarterTurns);
         const BlockStyle* style = styles_.FindStyle(piece.id);
         const bool turned = !(shape == (style && style->matrix ? *style->matrix : piece.shape));
         if (!board_.Fits(shape, move.row, move.column) || (turned && rotationsLeft_ <= 0)) {

@@ -23,18 +23,18 @@ namespace ninefold {
 
 struct BotRulesGameOptions {
     uint64_t seed = 1;
-    int maxTurns = 0;    // stop after this many drops; 0: play until the game is over
-    int rotations = 0;   // turned drops the player can pay for; 0 also turns the rotate switch off
+    int maxTurns = 0;   // stop after this many drops; 0: play until the game is over
+    int rotations = 0;  // turned drops the player can pay for; 0 also turns the rotate switch off
     bool hasBox = true;
     int beamWidth = BotBrain::kDefaultBeamWidth;
 };
 
 struct BotRulesGameResult {
     int score = 0;
-    int turns = 0;       // pieces dropped on the board
-    int boxMoves = 0;    // pieces put into the save box
+    int turns = 0;     // pieces dropped on the board
+    int boxMoves = 0;  // pieces put into the save box
     int waves = 0;
-    int clears = 0;      // drops that cleared at least one group
+    int clears = 0;  // drops that cleared at least one group
     bool gameOver = false;
     double thinkSeconds = 0;  // spent in BotBrain::Choose
     int64_t chooses = 0;

@@ -87,7 +87,8 @@ class BotBoardModelTest : public board_tests::BoardFixture {
     BotBoard RealBoard() {
         BotBoard real;
         for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c) real.Set(r, c, cell(r, c).GetBlockState() == ninefold::BlockState::filled);
+            for (int c = 0; c < 9; ++c)
+                real.Set(r, c, cell(r, c).GetBlockState() == ninefold::BlockState::filled);
         return real;
     }
 };
@@ -102,18 +103,23 @@ struct ModelCase {
 TEST_F(BotBoardModelTest, CraftedDropsClearAsOnTheRealBoard) {
     const ModelCase cases[] = {
         {"Row", {"", "", "", "", "111101111"}, 1, 4, 4, 1},
-        {"Column", {"", "000001", "000001", "000001", "000001", "000001", "000001", "000001", "000001"}, 1, 0, 5, 1},
+        {"Column",
+         {"", "000001", "000001", "000001", "000001", "000001", "000001", "000001", "000001"},
+         1,
+         0,
+         5,
+         1},
         {"Square", {"", "", "", "", "", "", "000111", "000101", "000111"}, 1, 7, 4, 1},
         {"RowAndColumnShareACell",
-         {"000010000", "000010000", "000010000", "000010000", "111101111", "000010000", "000010000", "000010000",
-          "000010000"},
+         {"000010000", "000010000", "000010000", "000010000", "111101111", "000010000", "000010000",
+          "000010000", "000010000"},
          1,
          4,
          4,
          2},
         {"RowColumnAndSquareAtOnce",
-         {"011111111", "111000000", "111000000", "100000000", "100000000", "100000000", "100000000", "100000000",
-          "100000000"},
+         {"011111111", "111000000", "111000000", "100000000", "100000000", "100000000", "100000000",
+          "100000000", "100000000"},
          1,
          0,
          0,
@@ -132,7 +138,9 @@ TEST_F(BotBoardModelTest, CraftedDropsClearAsOnTheRealBoard) {
                 model.Set(r, col, rows[r][col] == '1');
         const int groups = DropOnBoth(model, c.styleId, c.row, c.column);
         EXPECT_EQ(groups, c.groups);
-        EXPECT_EQ(RealBoard(), model) << "real:\n" << RealBoard().ToString() << "model:\n" << model.ToString();
+        EXPECT_EQ(RealBoard(), model) << "real:\n"
+                                      << RealBoard().ToString() << "model:\n"
+                                      << model.ToString();
         scene.Fill(std::vector<std::string>(9, "000000000"));
     }
 }
@@ -245,7 +253,17 @@ TEST(BotBrainTest, ChoosesTheMoveThatTheSituationCallsFor) {
         {"MultiGroupClearOverASingleOne", CrossOfHoles(), {1}, 0, false, 0, K::place, 0, false, 4, 4},
         {"OnlyPieceIntoTheEmptyBox", Checkered(), {5}, 0, true, 0, K::toBox, 0, false},
         {"BoxPieceWhenTheTrayPieceFitsNowhere", Checkered(), {5}, 1, true, 0, K::place, -1, false},
-        {"TurnWhenOnlyATurnFitsAndIsPaidFor", CheckeredWithAColumnRun(), {5}, 0, false, 1, K::place, 0, true, 0, 0},
+        {"TurnWhenOnlyATurnFitsAndIsPaidFor",
+         CheckeredWithAColumnRun(),
+         {5},
+         0,
+         false,
+         1,
+         K::place,
+         0,
+         true,
+         0,
+         0},
         {"NoTurnWithoutRotations", CheckeredWithAColumnRun(), {5}, 0, false, 0, K::none, -1, false},
         {"NoTurnWhenAnUnturnedDropDoes", BotBoard(), {16}, 0, false, 3, K::place, 0, false},
         {"NothingFitsAndTheBoxIsTaken", Checkered(), {5}, 9, true, 0, K::none, -1, false},
@@ -319,7 +337,8 @@ TEST(BotBrainTest, EveryAnswerIsLegal) {
         ASSERT_TRUE(move.trayIndex < trayCount && (move.trayIndex >= 0 || s.box)) << "round " << round;
         const BotPiece& piece = move.trayIndex < 0 ? *s.box : s.tray[move.trayIndex];
         const ShapeMatrix shape = Turned(piece.shape, move.quarterTurns);
-        EXPECT_TRUE(s.board.Fits(shape, move.row, move.column)) << "round " << round << "\n" << s.board.ToString();
+        EXPECT_TRUE(s.board.Fits(shape, move.row, move.column)) << "round " << round << "\n"
+                                                                << s.board.ToString();
         if (!(shape == piece.shape)) {
             EXPECT_GT(s.rotations, 0) << "round " << round;
         }
