@@ -1,10 +1,9 @@
 #include "bot/BotCommand.h"
 
 #include <fmt/format.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <charconv>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,39 +13,27 @@
 #include "bot/BotPlayer.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "shell/CommandLine.h"
 #include "shell/GameScene.h"
 
 namespace ninefold {
 
 namespace {
 
-bool ParseCount(const std::string& s, long long min, long long max, long long& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
-}
-
-// A folder of the run's own that is removed when it ends: a bot run never touches a
-// player's data unless it is given a folder.
+// The folder of the run: the one given, else a temporary one that is removed when the
+// run ends, so a bot run never touches a player's data unless it is told to.
 struct RunFolder {
+    std::optional<TemporaryFolder> temporary;
     std::filesystem::path path;
-    bool owned = false;
     explicit RunFolder(const std::filesystem::path& given) {
         if (!given.empty()) {
             path = given;
             return;
         }
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-bot-XXXXXX").string();
-        if (char* made = mkdtemp(tmpl.data())) {
-            path = made;
-            owned = true;
-        }
+        temporary.emplace("ninefold-bot-");
+        path = temporary->path();
     }
-    ~RunFolder() {
-        std::error_code ec;
-        if (owned) std::filesystem::remove_all(path, ec);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
+    bool owned() const { return temporary.has_value(); }
 };
 
 double PerTurnMs(double seconds, long long turns) {
@@ -111,22 +98,17 @@ std::string BotUsageText() {
 
 std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>& args, std::string& error) {
     BotCommandOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = fmt::format("{} needs {}", a, what);
-                return nullptr;
-            }
-            return &args[++i];
-        };
+    ArgReader reader(args, error);
+    while (reader.Next()) {
+        const std::string& a = reader.Current();
+        auto value = [&](const char* what) { return reader.Value(what); };
         long long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--games") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseCount(*v, 1, 1000000, n)) {
+            if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--games: '{}' is not a number of games from 1 to 1000000", *v);
                 return std::nullopt;
             }
@@ -134,7 +116,7 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseCount(*v, 1, INT64_MAX, n)) {
+            if (!ParseInteger(*v, 1, INT64_MAX, n)) {
                 error = fmt::format("--seed: '{}' is not a positive number", *v);
                 return std::nullopt;
             }
@@ -142,7 +124,7 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
         } else if (a == "--turns-per-save") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseCount(*v, 1, 1000000, n)) {
+            if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--turns-per-save: '{}' is not a number of moves from 1 to 1000000", *v);
                 return std::nullopt;
             }
@@ -207,7 +189,7 @@ int RunBotCommand(const BotCommandOptions& o) {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     double lastProgress = -1;
     std::printf("bot: %d game%s, seed %llu, data in %s\n", o.games, o.games == 1 ? "" : "s",
-                static_cast<unsigned long long>(o.seed), folder.owned ? "a temporary folder" : folder.path.c_str());
+                static_cast<unsigned long long>(o.seed), folder.owned() ? "a temporary folder" : folder.path.c_str());
     std::fflush(stdout);
     bot.onGameStart = [&](const BotPlayer& player) {
         if (player.stats().games >= o.games) return;

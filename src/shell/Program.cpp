@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,16 +12,10 @@
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "showcase/Showcase.h"
+#include "shell/CommandLine.h"
 #include "shell/GameScene.h"
 
 namespace ninefold {
-
-namespace {
-bool ParseInt(const std::string& s, long long& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-}  // namespace
 
 std::string UsageText() {
     return "Usage: ninefold [options]\n"
@@ -42,15 +36,10 @@ std::string UsageText() {
 
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     ProgramOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = fmt::format("{} needs {}", a, what);
-                return nullptr;
-            }
-            return &args[++i];
-        };
+    ArgReader reader(args, error);
+    while (reader.Next()) {
+        const std::string& a = reader.Current();
+        auto value = [&](const char* what) { return reader.Value(what); };
         long long n = 0;
         if (a == "--headless") {
             o.headless = true;
@@ -82,7 +71,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseInt(*v, n) || n < 0) {
+            if (!ParseInteger(*v, 0, INT64_MAX, n)) {
                 error = fmt::format("--seed: '{}' is not a number", *v);
                 return std::nullopt;
             }
@@ -94,7 +83,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         } else if (a == "--frames") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseInt(*v, n) || n < 1 || n > 1000000) {
+            if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--frames: '{}' is not a number of frames", *v);
                 return std::nullopt;
             }
@@ -104,8 +93,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             if (!v) return std::nullopt;
             auto x = v->find('x');
             long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInteger(v->substr(0, x), 64, 8192, w) ||
+                !ParseInteger(v->substr(x + 1), 64, 8192, h)) {
                 error = fmt::format("--size: '{}' is not a size WxH between 64 and 8192", *v);
                 return std::nullopt;
             }
@@ -114,7 +103,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         } else if (a == "--dpi") {
             auto v = value("a number");
             if (!v) return std::nullopt;
-            if (!ParseInt(*v, n) || n < 50 || n > 1000) {
+            if (!ParseInteger(*v, 50, 1000, n)) {
                 error = fmt::format("--dpi: '{}' is not a density between 50 and 1000", *v);
                 return std::nullopt;
             }
@@ -136,19 +125,6 @@ std::filesystem::path DefaultDataDir() {
 }
 
 namespace {
-// A fresh folder that is removed when the run ends: screenshots never touch a player's data.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-XXXXXX").string();
-        if (char* made = mkdtemp(tmpl.data())) path = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
-
 void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
     if (o.showcase)
         BuildShowcase(app);
@@ -157,8 +133,9 @@ void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
-    TempDir temp;
-    if (config.dataDir.empty()) config.dataDir = temp.path;
+    // A folder of the run's own: screenshots never touch a player's data.
+    TemporaryFolder temp("ninefold-");
+    if (config.dataDir.empty()) config.dataDir = temp.path();
     // Frames are only stepped, not drawn, until the one that is saved.
     config.headless = true;
     config.offscreen = false;

@@ -35,9 +35,7 @@ namespace {
 using namespace ninefold;
 
 int Rounds() {
-    const char* env = std::getenv("NINEFOLD_KILL_ROUNDS");
-    const int rounds = env ? std::atoi(env) : 0;
-    return rounds > 0 ? rounds : 16;
+    return testing_support::EnvCount("NINEFOLD_KILL_ROUNDS", 16);
 }
 
 struct Child {

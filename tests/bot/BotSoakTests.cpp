@@ -29,9 +29,7 @@ using namespace ninefold;
 
 // A few hundred relaunches run with `make soak`; `make test` runs a short soak.
 int Rounds() {
-    const char* env = std::getenv("NINEFOLD_SOAK_ROUNDS");
-    const int rounds = env ? std::atoi(env) : 0;
-    return rounds > 0 ? rounds : 60;
+    return testing_support::EnvCount("NINEFOLD_SOAK_ROUNDS", 60);
 }
 
 std::string Errors(const engine::LogCapture& log) {

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include "engine/Screen.h"
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
 
 namespace testing_support {
+
+int EnvCount(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : fallback;
+}
 
 engine::AppConfig HeadlessConfig(int width, int height) {
     engine::AppConfig c;

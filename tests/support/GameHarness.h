@@ -34,6 +34,10 @@ HarnessOptions OffscreenSmall();
 // A root canvas scaled to the 1440x2560 reference screen by its height, as the game's are.
 engine::GameObject* MakeCanvas(engine::Application& app, const char* name = "Canvas", int sortingOrder = 0);
 
+// A positive count from the environment variable name (longer runs on demand), else
+// fallback.
+int EnvCount(const char* name, int fallback);
+
 class TempFolder {
 public:
     TempFolder();
