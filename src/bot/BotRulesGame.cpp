@@ -6,28 +6,14 @@
 
 #include "engine/Log.h"
 #include "pieces/BlockContainer.h"
+#include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/ContainersWeight.h"
 
 namespace ninefold {
 
 namespace {
 
-// The classic spawner's shift of the subset weights by score: from the highest score
-// down, the first row at or below the score applies to a wave with the given chance.
-struct RulesShiftRow {
-    int fromScore;
-    int chance;
-    float shift;
-};
-constexpr RulesShiftRow kRulesShiftRows[] = {
-    {12000, 60, 0.45f}, {10000, 50, 0.40f}, {8000, 40, 0.40f},
-    {7000, 30, 0.30f},  {6000, 20, 0.20f},  {5000, 10, 0.10f},
-};
-constexpr int kRulesShiftFromScore = 5000;
-
-int RulesRoundPercent(float weight) {
-    return static_cast<int>(std::floor(weight * 100.0f + 0.5f));
-}
+using Spawner = BlockContainerSpawnManager;
 
 ShapeMatrix RulesTurned(const ShapeMatrix& shape, int quarters) {
     ShapeMatrix out = shape;
@@ -47,7 +33,7 @@ BotRulesGame::BotRulesGame(BotRulesGameOptions options, BotWeights weights)
 void BotRulesGame::ComputeSections(const std::vector<float>& weights) {
     int sum = 0;
     for (int i = 0; i < 2; ++i) {
-        sum += RulesRoundPercent(i < static_cast<int>(weights.size()) ? weights[i] : 0.0f);
+        sum += Spawner::RoundPercent(i < static_cast<int>(weights.size()) ? weights[i] : 0.0f);
         sections_[i] = sum;
     }
     sections_[2] = 100;
@@ -55,9 +41,9 @@ void BotRulesGame::ComputeSections(const std::vector<float>& weights) {
 
 void BotRulesGame::RefreshSections() {
     const int score = result_.score;
-    if (score < kRulesShiftFromScore) return;
-    const RulesShiftRow* row = nullptr;
-    for (const RulesShiftRow& candidate : kRulesShiftRows)
+    if (score < Spawner::kShiftFromScore) return;
+    const Spawner::ShiftRow* row = nullptr;
+    for (const Spawner::ShiftRow& candidate : Spawner::kShiftRows)
         if (score >= candidate.fromScore) {
             row = &candidate;
             break;

@@ -13,24 +13,11 @@ namespace ninefold {
 
 namespace {
 
-// Nearest integer, a half going up, in the weights' own precision.
-int RoundPercent(float weight) {
+}  // namespace
+
+int BlockContainerSpawnManager::RoundPercent(float weight) {
     return static_cast<int>(std::floor(weight * 100.0f + 0.5f));
 }
-
-struct ShiftRow {
-    int fromScore;
-    int chance;
-    float shift;
-};
-
-// From the highest score down: the first row at or below the score applies.
-constexpr ShiftRow kShiftRows[] = {
-    {12000, 60, 0.45f}, {10000, 50, 0.40f}, {8000, 40, 0.40f},
-    {7000, 30, 0.30f},  {6000, 20, 0.20f},  {5000, 10, 0.10f},
-};
-
-}  // namespace
 
 void BlockContainerSpawnManager::Init() {
     InitDataBlockStyles();

@@ -30,6 +30,20 @@ class BlockContainerSpawnManager : public Singleton<BlockContainerSpawnManager> 
 
     // Plan 1 shifts the weights from this score on.
     static constexpr int kShiftFromScore = 5000;
+    // The shift of plan 1 for one wave: from the highest score down, the first row at
+    // or below the score applies, with its chance in percent.
+    struct ShiftRow {
+        int fromScore;
+        int chance;
+        float shift;
+    };
+    static constexpr ShiftRow kShiftRows[] = {
+        {12000, 60, 0.45f}, {10000, 50, 0.40f}, {8000, 40, 0.40f},
+        {7000, 30, 0.30f},  {6000, 20, 0.20f},  {kShiftFromScore, 10, 0.10f},
+    };
+    // A weight in whole percent: the nearest integer, a half going up, in the weights'
+    // own precision.
+    static int RoundPercent(float weight);
 
     std::vector<float> weights;
     std::vector<int> probabilitySectionList;
