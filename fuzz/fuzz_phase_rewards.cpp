@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "engine/Application.h"
 #include "progress/PhaseRewardConfig.h"
 #include "progress/PlayerManager.h"
@@ -14,24 +15,13 @@
 
 namespace {
 
+using fuzz_support::Require;
+
 using namespace ninefold;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-engine::AppConfig QuietConfig() {
-    engine::AppConfig config;
-    config.headless = true;
-    config.logToConsole = false;
-    config.seed = 1;
-    config.date = engine::DateTime{2026, 12, 29, 12, 0, 0};
-    return config;
-}
 
 // The game with its player records loaded, for the whole run.
 struct QuietGame {
-    engine::Application app{QuietConfig()};
+    engine::Application app{fuzz_support::QuietConfig(1)};
     QuietGame() { PlayerManager::Instance()->Init(); }
 };
 

@@ -2,14 +2,13 @@
 // throw; what reads must write a text that reads back to the same record, so a record
 // survives any number of loads and saves unchanged; and a start-up on a store whose
 // every record holds the text must leave every record readable.
-#include <stdlib.h>
-#include <time.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
 #include "jigsaw/CSVOperator.h"
@@ -32,29 +31,10 @@
 
 namespace {
 
+using fuzz_support::Require;
+using fuzz_support::QuietApp;
+
 using namespace ninefold;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-engine::AppConfig QuietConfig() {
-    // Local times that do not exist in a zone with summer time would not come back as
-    // written; the game's dates are midnights, the fuzzer's are anything.
-    setenv("TZ", "UTC0", 1);
-    tzset();
-    engine::AppConfig config;
-    config.headless = true;
-    config.logToConsole = false;
-    config.seed = 1;
-    config.date = engine::DateTime{2026, 12, 29, 12, 0, 0};
-    return config;
-}
-
-engine::Application& QuietApp() {
-    static engine::Application app(QuietConfig());
-    return app;
-}
 
 template <class T>
 void RoundTrip(const Json& json) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/Application.h"
 #include "engine/Csv.h"
 #include "engine/Localization.h"
@@ -14,21 +15,8 @@
 
 namespace {
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-// Lines go to an application's log with no console, so a run is not slowed by stderr.
-engine::Application& QuietApp() {
-    static engine::Application app([] {
-        engine::AppConfig config;
-        config.headless = true;
-        config.logToConsole = false;
-        config.seed = 1;
-        return config;
-    }());
-    return app;
-}
+using fuzz_support::Require;
+using fuzz_support::QuietApp;
 
 }  // namespace
 

@@ -192,6 +192,19 @@ private:
         constexpr int kBusyTimeoutMs = 1000;
         sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
+        // Checked before anything writes to the file (switching it to WAL rewrites its
+        // header), so that a damaged file is moved aside as it was found. The full check,
+        // not quick_check: that one passes a table whose keys are out of order or stored
+        // twice, which answers reads from one copy of a key while a Save writes the other.
+        // The store is small enough for it to cost nothing.
+        std::string check;
+        if (!Query("PRAGMA integrity_check", check, error)) return false;
+        if (check != "ok") {
+            error.code = SQLITE_CORRUPT;
+            error.message = check;
+            return false;
+        }
+
         // WAL appends each commit to the log with write() before COMMIT returns. A killed
         // process loses nothing the kernel already holds, so every committed Save survives
         // a kill or a crash of the game; NORMAL skips only the fsync per commit, which
@@ -204,16 +217,16 @@ private:
         std::string ignored;
         if (!Query("PRAGMA synchronous=NORMAL", ignored, error)) return false;
 
-        std::string check;
-        if (!Query("PRAGMA quick_check", check, error)) return false;
-        if (check != "ok") {
-            error.code = SQLITE_CORRUPT;
-            error.message = check;
-            return false;
-        }
         if (!Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                    ignored, error))
             return false;
+        // A file that reads but takes no writes (its header says so, or it opened
+        // read-only) would lose every Save of the game.
+        if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+            error.code = SQLITE_READONLY;
+            error.message = "the file takes no writes";
+            return false;
+        }
         if (!LoadAll(error)) return false;
 
         // Kept for the life of the store: a Save only binds and steps.

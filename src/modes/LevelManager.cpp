@@ -54,7 +54,11 @@ DataMapInfo LevelManager::SaveMapData(MainMap& mainMap, const PieceList& contain
         const BlockContainer* piece = ref.Get();
         if (!piece) continue;
         if (piece->blockArea == BlockArea::extraArea) {
-            info.containersId.push_back(piece->id);
+            // Reading takes the first entry of this shape for the save-box piece: a tray
+            // piece of the same shape listed before it would be taken instead, and the tray
+            // pieces after it would each move one slot on every resume.
+            const auto sameShape = std::find(info.containersId.begin(), info.containersId.end(), piece->id);
+            info.containersId.insert(sameShape, piece->id);
             info.extraContainerId = piece->id;
             continue;
         }

@@ -261,10 +261,36 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = '\xAB';
         return bytes;
     };
+    // Pages that read well, but one key is written over by another: the table holds it twice.
+    auto keyStoredTwice = [this] {
+        {
+            auto store = Open();
+            for (const char* key : {"AAAA", "BBBB", "CCCC"}) store->SetString(key, "v");
+            store->Save();
+        }
+        std::string bytes = ReadBytes(file);
+        if (const size_t at = bytes.rfind("CCCC"); at != std::string::npos) bytes.replace(at, 4, "AAAA");
+        return bytes;
+    };
+    // A write version of a later file format: every page reads, but the file takes no writes.
+    auto writeVersionFromLater = [this] {
+        {
+            auto store = Open();
+            store->SetString("key1", "v");
+            store->Save();
+        }
+        std::string bytes = ReadBytes(file);
+        bytes[18] = '\xCB';
+        return bytes;
+    };
     const std::vector<std::pair<std::string, std::string>> damages = {
         {"not a database", "this is not an SQLite file, just some text a tool left here\n"},
         {"damaged page", damagedPage()},
         {"truncated", damagedPage().substr(0, 100)},
+        {"a key stored twice", keyStoredTwice()},
+        {"a header that forbids writing", writeVersionFromLater()},
+        // A file written without a log, which opening would switch to one.
+        {"damaged page, no log", damagedPage().replace(18, 2, "\x01\x01")},
     };
     int n = 0;
     for (const auto& [name, bytes] : damages) {

@@ -112,6 +112,22 @@ TEST_F(LevelManagerTest, PiecesAreSavedWithTheirSlotsInTrayOrder) {
     EXPECT_EQ(saved.FindFault({"Slot0", "Slot1", "Slot2"}), "");
 }
 
+// The save-box piece has the shape of a tray piece listed before it: reading takes the
+// first entry of a shape for the box, so the box's entry must come first, or the tray
+// pieces would change slots on every resume.
+TEST_F(LevelManagerTest, SaveBoxPieceOfATrayPieceShapeIsListedBeforeIt) {
+    BlockContainer* same = scene.Spawn(31, 1);
+    BlockContainer* other = scene.Spawn(23, 2);
+    BlockContainer* boxed = scene.Spawn(31, 0);
+    boxed->InOutExtraArea(true, scene.saveBox);
+    boxed->SetParent(scene.saveBox->extraLocation.Get(), false);
+
+    DataMapInfo saved = levels().SaveMapData(map(), Tray({same, other, boxed}));
+    EXPECT_EQ(saved.containersId, (std::vector<int>{31, 31, 23}));
+    EXPECT_EQ(saved.containerLocIds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(saved.TrayShapeIds(), (std::vector<int>{31, 23})) << "in the order of their slots";
+}
+
 // A piece that stands in no tray slot would shift the later pieces into wrong slots.
 TEST_F(LevelManagerTest, PieceOutsideTheSlotsIsLeftOutWhole) {
     BlockContainer* lost = scene.Spawn(3, 0);

@@ -46,6 +46,11 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
     EXPECT_EQ(o->width, 1080);
     EXPECT_EQ(o->height, 2340);
     EXPECT_EQ(o->dpi, 480);
+
+    // A time after the date is read but not kept: the fixed day starts at noon.
+    o = ParseOptions({"--date", "2024-02-29 23:59:58"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->date->ToString(), "2024-02-29 12:00:00");
 }
 
 TEST(ProgramOptions, DataFolderComesFromTheEnvironmentThenXdgThenHome) {
