@@ -1,6 +1,7 @@
 #include "engine/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <system_error>
@@ -316,6 +317,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesyst
     if (auto store = SqliteStore::Open(file, error)) return store;
     if (IsPassing(error.code) || !std::filesystem::exists(file, ec)) {
         LogError("Cannot open the preference store " + file.string() + ": " + error.message);
+        return nullptr;
+    }
+    // A sound file that the system will not let us write (its permissions) stays where it
+    // is: the player's progress is all there once the file can be written again.
+    if ((error.code & 0xff) == SQLITE_READONLY && access(file.c_str(), W_OK) != 0) {
+        LogError("The preference store " + file.string() + " cannot be written; it is left as it is");
         return nullptr;
     }
     const auto aside = MoveAside(file);

@@ -323,6 +323,24 @@ TEST_F(PreferenceStoreFile, OpenFailsOnlyWhenNoFileCanBeMade) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
+TEST_F(PreferenceStoreFile, AFileTheSystemWillNotLetUsWriteIsLeftAsItIs) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes any file";
+    {
+        auto store = Open();
+        store->SetString("progress", "kept");
+        ASSERT_TRUE(store->Save());
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const std::string before = ReadBytes(file);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt-1"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    auto again = Open();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetString("progress"), "kept");
+}
+
 TEST(PreferenceStore, ApplicationKeepsPrefsInItsDataFolder) {
     testing_support::GameHarness game;
     game.app().prefs().SetString("record", "{\"best\":120}");
