@@ -61,6 +61,7 @@ nlohmann::ordered_json Report(const BotCommandOptions& o, const BotStats& s, dou
     j["boxMoves"] = s.boxMoves;
     j["saves"] = s.saves;
     j["misses"] = s.misses;
+    j["disagreements"] = s.disagreements;
     j["errorsLogged"] = errors;
     return j;
 }
@@ -237,12 +238,14 @@ int RunBotCommand(const BotCommandOptions& o) {
                 PerTurnMs(s.logicSeconds, s.turns), PerTurnMs(s.frameSeconds, s.turns));
     std::printf("  moves      %d into the box, %d turned drops, %d revives, %d saves, %d missed\n", s.boxMoves,
                 s.turnedDrops, s.revives, s.saves, s.misses);
-    std::printf("  errors     %d logged\n", errors);
+    std::printf("  errors     %d logged, %d boards unlike the bot's prediction\n", errors, s.disagreements);
     std::fflush(stdout);
     if (!o.report.empty() && !WriteReport(o.report, Report(o, s, seconds, errors, ok))) {
         std::fprintf(stderr, "ninefold bot: cannot write the report %s\n", o.report.c_str());
         return 1;
     }
+    if (s.disagreements > 0)
+        std::fprintf(stderr, "ninefold bot: the first board unlike the prediction:\n%s", bot.firstDisagreement().c_str());
     if (!ok) {
         std::fprintf(stderr, "ninefold bot: %s\n", bot.lastError().c_str());
         return 1;

@@ -293,6 +293,7 @@ BotPlayer::TurnResult BotPlayer::PlayTurn() {
             return TurnResult::stuck;
         }
         if (Play(move)) {
+            CheckPrediction(situation, move);
             ++stats_.turns;
             ++turnsThisGame_;
             if (onTurn) onTurn(*this);
@@ -303,6 +304,32 @@ BotPlayer::TurnResult BotPlayer::PlayTurn() {
     }
     Fail("the game took none of three attempts at a move");
     return TurnResult::stuck;
+}
+
+void BotPlayer::CheckPrediction(const BotSituation& before, const BotMove& move) {
+    // The board is final as soon as the drop is handled (only the animation follows), so
+    // the bot's own picture of the rules can be held against the game's after every move.
+    // Obstacles take several clears, which the picture does not model.
+    if (MainMap* map = Map())
+        for (int r = 0; r < BotBoard::kSide; ++r)
+            for (int c = 0; c < BotBoard::kSide; ++c)
+                if (BlockMap* cell = map->GetBlockMap(r, c); cell && cell->clearCount > 1) return;
+    BotBoard expected = before.board;
+    if (move.kind == BotMove::Kind::place) {
+        const BotPiece* piece = nullptr;
+        if (move.trayIndex >= 0 && move.trayIndex < static_cast<int>(before.tray.size()))
+            piece = &before.tray[static_cast<size_t>(move.trayIndex)];
+        else if (move.trayIndex < 0 && before.box)
+            piece = &*before.box;
+        if (!piece) return;
+        ShapeMatrix shape = piece->shape;
+        for (int i = 0; i < move.quarterTurns; ++i) shape = *BlockContainer::MatrixTransfer(shape);
+        expected.Place(shape, move.row, move.column);
+    }
+    const BotBoard now = ReadSituation().board;
+    if (now == expected) return;
+    if (stats_.disagreements++ == 0)
+        firstDisagreement_ = "expected:\n" + expected.ToString() + "the game has:\n" + now.ToString();
 }
 
 bool BotPlayer::Play(const BotMove& move) {

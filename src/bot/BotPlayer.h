@@ -36,6 +36,9 @@ struct BotStats {
     int boxMoves = 0;
     int saves = 0;               // trips to the background
     int misses = 0;              // moves the game did not take and that were tried again
+    // Moves after which the board differed from what the bot's picture of the rules
+    // predicted (a fault of the game or of the picture).
+    int disagreements = 0;
     // Seconds of the host's clock: choosing moves, the game's handling of the pointer
     // events, and the frames (everything a frame runs: animations, effects, screens).
     double thinkSeconds = 0;
@@ -101,6 +104,8 @@ class BotPlayer {
     const BotStats& stats() const { return stats_; }
     const BotBrain& brain() const { return brain_; }
     const std::string& lastError() const { return lastError_; }
+    // The boards of the first disagreement, or empty.
+    const std::string& firstDisagreement() const { return firstDisagreement_; }
 
     // Called when a game is on the screen: entered from home (maybe continued) or begun
     // after the last one ended.
@@ -128,6 +133,7 @@ class BotPlayer {
     std::vector<BlockContainer*> TrayPieces() const;
     BlockContainer* BoxPiece() const;
     bool Play(const BotMove& move);
+    void CheckPrediction(const BotSituation& before, const BotMove& move);
     BotMove ChooseAtRandom(const BotSituation& situation);
     bool TurnPiece(BlockContainer& piece, int quarterTurns, const ShapeMatrix& expected);
     bool SwitchRotationOn();
@@ -139,6 +145,7 @@ class BotPlayer {
     BotBrain brain_;
     BotStats stats_;
     std::string lastError_;
+    std::string firstDisagreement_;
     int turnsThisGame_ = 0;
     int lastFinalScore_ = 0;
     int startScore_ = 0;

@@ -110,6 +110,7 @@ TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
     ASSERT_EQ(r["scores"].size(), 1u);
     EXPECT_GE(r["scores"][0].get<int>(), 777);
     EXPECT_EQ(r["errorsLogged"], 0);
+    EXPECT_EQ(r["disagreements"], 0);
     EXPECT_FALSE(std::filesystem::exists(report.string() + ".part"));
 }
 

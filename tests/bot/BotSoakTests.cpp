@@ -91,6 +91,7 @@ TEST(BotSoakTest, GamesStandAsTheyWereAfterEveryQuitAndRelaunch) {
                 case BotPlayer::TurnResult::stuck: FAIL() << bot.lastError();
             }
         }
+        EXPECT_EQ(bot.stats().disagreements, 0) << bot.firstDisagreement();
         left = testing_support::TakeClassicSnapshot(*screen->Classic(), *screen->mainMap);
         // To the background, then the player swipes the game away.
         app->SetPaused(true);
