@@ -115,12 +115,16 @@ void GameSudoku::SaveGame() {
         engine::LogWarning("GameSudoku: the game has no board any more; it is not saved");
         return;
     }
-    player->SaveSudokuLevelProgress(gameState, CurrentScore(), levels->SaveMapData(*map, Containers()));
+    // An ended game whose result is not recorded yet is stored as still in play: killed
+    // before its result, it is continued, ends again at once and records it then.
+    const GameState stored = ResultPending() ? GameState::playing : gameState;
+    player->SaveSudokuLevelProgress(stored, CurrentScore(), levels->SaveMapData(*map, Containers()));
 }
 
 void GameSudoku::NextRound() {
     GameLevelLogic::NextRound();
-    if (gameState == GameState::playing) SaveGame();
+    // The losing move is stored too, so that a kill before the result loses nothing.
+    if (gameState == GameState::playing || ResultPending()) SaveGame();
 }
 
 void GameSudoku::SaveData() {

@@ -80,6 +80,11 @@ class GameSudoku : public GameLevelLogic {
     bool IsAnimsInPlaying() const;
 
     bool EndSequenceStarted() const { return endSequenceStarted_; }
+    // The game has ended but its result is not recorded yet (the end sequence has not
+    // started, or still waits).
+    bool ResultPending() const {
+        return gameState == GameState::complete && (!endSequenceStarted_ || endSequence_ != nullptr);
+    }
 
   private:
     // The state, mode, score and board of a game from its record; the tray is left to

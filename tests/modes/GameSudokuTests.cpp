@@ -312,8 +312,9 @@ TEST_F(ClassicGameTest, GameOverRunsOnceAfterATripToTheBackground) {
     DragToCell(*PieceIn(0), 0, 0);
     ASSERT_EQ(game->gameState, GameState::complete);
     Background();
+    // Stored as in play until the result is recorded: a kill now loses nothing.
     EXPECT_EQ(Stored(), (Saved()
-                             .State(3)
+                             .State(2)
                              .Score(501)
                              .Board({"110101010", "101010101", "010101010", "101010101", "010101010",
                                      "101010101", "010101010", "101010101", "010101010"})

@@ -173,5 +173,51 @@ TEST_F(UIGameTest, AGameLeftInTheMiddleIsResumedAsItStoodAfterARelaunch) {
     EXPECT_EQ(game().gameState, GameState::playing);
 }
 
+// A phone kills a game in the background at any moment, also in the pause between the
+// losing move and the result screen: the game is continued with its losing move, ends
+// again at once and records its result.
+TEST(ClassicEndTest, AGameKilledInTheBackgroundBeforeItsResultRecordsItWhenContinued) {
+    testing_support::TempFolder killed;
+    int score = 0;
+    {
+        testing_support::GameHarness h;
+        UIControl* hub = BuildGameScene(h.app());
+        h.StepSeconds(0.5f);
+        h.Tap(h.ScreenPointOf(*hub->uiHome->btnPlay->gameObject()));
+        h.StepSeconds(0.5f);
+        GameSudoku& game = *hub->uiGame->Classic();
+        MainMap& map = *hub->uiGame->mainMap;
+        for (int turns = 0; game.gameState != GameState::complete && turns < 500; ++turns) {
+            testing_support::ClassicMove move = testing_support::ChooseClassicMove(game, map);
+            ASSERT_TRUE(move);
+            testing_support::PlayClassicMove(h.app(), map, move, 4, [&] { h.Step(); });
+            h.StepSeconds(0.2f);
+        }
+        ASSERT_TRUE(game.ResultPending());
+        ASSERT_FALSE(hub->uiWin);
+        score = game.CurrentScore();
+        ASSERT_EQ(PlayerManager::Instance()->LoadHistroySudokuLevel()->score, score) << "the losing move is stored";
+        h.app().SetPaused(true);
+        h.Step();
+        // What a kill leaves: the store's files as they are now.
+        for (const auto& entry : std::filesystem::directory_iterator(h.dataDir()))
+            std::filesystem::copy(entry.path(), killed.path() / entry.path().filename());
+    }
+    testing_support::HarnessOptions options;
+    options.dataDir = killed.path();
+    testing_support::GameHarness h(options);
+    UIControl* hub = BuildGameScene(h.app());
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(hub->uiHome->hasGameRecord) << "the ended game can be continued";
+    h.Tap(h.ScreenPointOf(*hub->uiHome->btnPlay->gameObject()));
+    h.StepSeconds(4.0f);
+    EXPECT_TRUE(hub->uiWin) << "the continued game ends at once and shows its result";
+    PlayerManager& player = *PlayerManager::Instance();
+    EXPECT_GE(player.GetPlayerBestScore(), score);
+    auto stored = player.LoadHistroySudokuLevel();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->gameState, GameState::complete);
+}
+
 }  // namespace
 }  // namespace ui_tests
