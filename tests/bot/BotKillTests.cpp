@@ -64,10 +64,12 @@ Child StartBot(const std::filesystem::path& dataDir, uint64_t seed, const std::f
     return c;
 }
 
-// Reads what the child writes until the deadline (or its end).
-void ReadUntil(int fd, std::string& text, std::chrono::steady_clock::time_point deadline) {
+// Reads what the child writes until the deadline (or its end, or until the text holds
+// `until`).
+void ReadUntil(int fd, std::string& text, std::chrono::steady_clock::time_point deadline, const char* until = nullptr) {
     char buf[4096];
     for (;;) {
+        if (until && text.find(until) != std::string::npos) return;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return;
@@ -124,9 +126,17 @@ TEST(BotKillTest, AKilledGameComesBackAsItWasLastSaved) {
         Child child = StartBot(data.path(), static_cast<uint64_t>(round) + 1, errors);
         ASSERT_GT(child.pid, 0) << "cannot start " NINEFOLD_PROGRAM;
         std::string output;
-        // Some kills land in start-up, most while moves are made and stored.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(random.Range(30, 2500));
-        ReadUntil(child.out, output, deadline);
+        const auto now = std::chrono::steady_clock::now();
+        if (round % 5 == 4) {
+            // Wherever start-up has got to.
+            ReadUntil(child.out, output, now + std::chrono::milliseconds(random.Range(30, 1500)));
+        } else {
+            // While moves are made and stored: counted from the end of start-up, which a
+            // slow or busy machine (or the sanitizer build) may take seconds to reach.
+            ReadUntil(child.out, output, now + std::chrono::seconds(60), "\n");
+            ReadUntil(child.out, output,
+                      std::chrono::steady_clock::now() + std::chrono::milliseconds(random.Range(100, 2500)));
+        }
         kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
