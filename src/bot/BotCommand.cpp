@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <optional>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "bot/BotPlayer.h"
@@ -35,6 +36,12 @@ struct RunFolder {
     }
     bool owned() const { return temporary.has_value(); }
 };
+
+// Ctrl-C ends the run after the move in hand, with its summary and report.
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
 
 double PerTurnMs(double seconds, long long turns) {
     return turns > 0 ? seconds * 1000.0 / static_cast<double>(turns) : 0.0;
@@ -224,7 +231,13 @@ int RunBotCommand(const BotCommandOptions& o) {
             std::fprintf(stderr, "ninefold bot: cannot write the report %s\n", o.report.c_str());
     };
 
-    const bool ok = bot.PlayGames(o.games);
+    interrupted = 0;
+    auto previous = std::signal(SIGINT, OnInterrupt);
+    const bool ok = bot.PlayGames(o.games, [] { return interrupted != 0; });
+    std::signal(SIGINT, previous);
+    if (interrupted)
+        std::printf("bot: stopped by the user in game %d, at score %d after %d turns\n", bot.stats().games + 1,
+                    bot.CurrentScore(), bot.TurnsThisGame());
     const double seconds = elapsed();
     if (tty) std::fputs("\r\033[K", stderr);
     const BotStats& s = bot.stats();
@@ -250,7 +263,7 @@ int RunBotCommand(const BotCommandOptions& o) {
         std::fprintf(stderr, "ninefold bot: %s\n", bot.lastError().c_str());
         return 1;
     }
-    return 0;
+    return interrupted ? 130 : 0;
 }
 
 }  // namespace ninefold
