@@ -40,8 +40,6 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// What a turned drop costs when no rotate prop is owned.
-constexpr int kTurnPriceCoins = 100;
 // Screen pixels of the first move: beyond the game's tap-or-drag distance, so the
 // piece is lifted (and not turned) even while the rotate switch is on.
 constexpr float kLiftPixels = 3 * BlockContainer::kMoveThreshold;
@@ -202,7 +200,7 @@ BotSituation BotPlayer::ReadSituation() const {
     GameSudoku* game = Game();
     s.hasBox = game && game->extraArea;
     if (PlayerManager* player = PlayerManager::Instance())
-        s.rotations = std::max(0, player->GetProp(PropType::rotate)) + std::max(0, player->GetPlayerCoins()) / kTurnPriceCoins;
+        s.rotations = std::max(0, player->GetProp(PropType::rotate)) + std::max(0, player->GetPlayerCoins()) / PropItem::propCost;
     // The switch is on the game screen only when it has a rotate item.
     UIGame* screen = Screen();
     const bool hasSwitch = screen && std::any_of(screen->propItems.begin(), screen->propItems.end(), [](auto& item) {
