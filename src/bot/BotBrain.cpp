@@ -190,7 +190,10 @@ BotMove BotBrain::Choose(const BotSituation& situation) {
     Prepare(situation);
     const int trayCount = std::min<int>(static_cast<int>(situation.tray.size()), 7);
     const int boxOffer = situation.box ? static_cast<int>(situation.tray.size()) : -1;
-    std::fill(seenKeys_.begin(), seenKeys_.end(), 0);
+    // Only the slots the last search filled are emptied: a whole sweep of the table
+    // would cost more than a short search.
+    for (uint32_t slot : seenUsed_) seenKeys_[slot] = 0;
+    seenUsed_.clear();
 
     Node root;
     root.board = situation.board;
@@ -205,10 +208,12 @@ BotMove BotBrain::Choose(const BotSituation& situation) {
         const uint64_t key = MixBrainKey(n.board.Bits(), extra);
         size_t slot = key & (kBrainSeenSlots - 1);
         for (size_t probe = 0; probe < 64; ++probe) {
-            uint64_t& cell = seenKeys_[(slot + probe) & (kBrainSeenSlots - 1)];
+            const size_t at = (slot + probe) & (kBrainSeenSlots - 1);
+            uint64_t& cell = seenKeys_[at];
             if (cell == key) return false;
             if (cell == 0) {
                 cell = key;
+                seenUsed_.push_back(static_cast<uint32_t>(at));
                 return true;
             }
         }

@@ -110,6 +110,7 @@ class BotBrain {
     std::vector<int> catalogueOffsets_;
     // A hash set of the positions already reached in this Choose, reused between calls.
     std::vector<uint64_t> seenKeys_;
+    std::vector<uint32_t> seenUsed_;  // the slots of seenKeys_ filled by the last Choose
     int64_t lastPositions_ = 0;
     int64_t totalPositions_ = 0;
     int64_t chooses_ = 0;
