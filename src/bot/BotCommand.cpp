@@ -109,12 +109,11 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
     ArgReader reader(args, error);
     while (reader.Next()) {
         const std::string& a = reader.Current();
-        auto value = [&](const char* what) { return reader.Value(what); };
         long long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--games") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--games: '{}' is not a number of games from 1 to 1000000", *v);
@@ -122,7 +121,7 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
             }
             o.games = static_cast<int>(n);
         } else if (a == "--seed") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 1, INT64_MAX, n)) {
                 error = fmt::format("--seed: '{}' is not a positive number", *v);
@@ -130,7 +129,7 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
             }
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--turns-per-save") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--turns-per-save: '{}' is not a number of moves from 1 to 1000000", *v);
@@ -138,15 +137,15 @@ std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>&
             }
             o.turnsPerSave = static_cast<int>(n);
         } else if (a == "--data-dir") {
-            auto v = value("a folder");
+            auto v = reader.Value("a folder");
             if (!v) return std::nullopt;
             o.dataDir = *v;
         } else if (a == "--report") {
-            auto v = value("a file name");
+            auto v = reader.Value("a file name");
             if (!v) return std::nullopt;
             o.report = *v;
         } else if (a == "--resources") {
-            auto v = value("a folder");
+            auto v = reader.Value("a folder");
             if (!v) return std::nullopt;
             o.resourceDir = *v;
         } else {
@@ -167,8 +166,6 @@ int RunBotCommand(const BotCommandOptions& o) {
         std::fprintf(stderr, "ninefold bot: cannot make a temporary data folder\n");
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder.path, ec);
 
     engine::AppConfig config;
     config.headless = true;
@@ -177,11 +174,9 @@ int RunBotCommand(const BotCommandOptions& o) {
     config.seed = o.seed;
     config.dataDir = folder.path;
     config.resourceDir = o.resourceDir;
-    config.logToConsole = false;
     engine::Application app(config);
     // Warnings and errors reach the console; every error is counted for the summary.
     int errors = 0;
-    app.log().SetConsole(true);
     app.log().SetConsoleLevel(engine::LogLevel::Warning);
     app.log().AddSink([&errors](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Error) ++errors;
@@ -200,7 +195,6 @@ int RunBotCommand(const BotCommandOptions& o) {
                 static_cast<unsigned long long>(o.seed), folder.owned() ? "a temporary folder" : folder.path.c_str());
     std::fflush(stdout);
     bot.onGameStart = [&](const BotPlayer& player) {
-        if (player.stats().games >= o.games) return;
         if (player.ResumedGame())
             std::printf("game %d: continued at score %d\n", player.stats().games + 1, player.StartScore());
         else

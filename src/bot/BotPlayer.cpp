@@ -188,13 +188,19 @@ BlockContainer* BotPlayer::BoxPiece() const {
     return nullptr;
 }
 
-BotSituation BotPlayer::ReadSituation() const {
-    BotSituation s;
+BotBoard BotPlayer::ReadBoard() const {
+    BotBoard board;
     if (MainMap* map = Map())
         for (int r = 0; r < BotBoard::kSide; ++r)
             for (int c = 0; c < BotBoard::kSide; ++c)
                 if (BlockMap* cell = map->GetBlockMap(r, c))
-                    s.board.Set(r, c, cell->GetBlockState() == BlockState::filled);
+                    board.Set(r, c, cell->GetBlockState() == BlockState::filled);
+    return board;
+}
+
+BotSituation BotPlayer::ReadSituation() const {
+    BotSituation s;
+    s.board = ReadBoard();
     for (BlockContainer* piece : TrayPieces()) s.tray.push_back({piece->id, *piece->transferMatrix});
     if (BlockContainer* piece = BoxPiece()) s.box = BotPiece{piece->id, *piece->transferMatrix};
     GameSudoku* game = Game();
@@ -229,51 +235,41 @@ bool BotPlayer::ReadyForMove() const {
     return true;
 }
 
+bool BotPlayer::GameOver() const {
+    GameSudoku* game = Game();
+    return game && game->gameState == GameState::complete;
+}
+
 bool BotPlayer::EnterGame() {
     UIControl* hub = Hub();
     if (!hub) {
         Fail("the game scene has no screen hub");
         return false;
     }
-    if (ReadyForMove()) {
-        startScore_ = CurrentScore();
-        if (onGameStart) onGameStart(*this);
-        return true;
-    }
     // Past start-up onto the home screen, or back to a game left open.
     WaitFor([&] { return Ready(hub->uiHome.Get()) || ReadyForMove(); }, 5.0f);
-    if (ReadyForMove()) {
-        startScore_ = CurrentScore();
-        if (onGameStart) onGameStart(*this);
-        return true;
-    }
-    UIHome* home = hub->uiHome.Get();
-    if (!Ready(home) || !home->btnPlay) {
-        Fail("the home screen did not come up");
-        return false;
-    }
-    resumed_ = home->hasGameRecord;
-    TapObject(home->btnPlay->gameObject());
-    // A stored game may have no move left: it ends as soon as it is continued.
-    auto over = [&] {
-        GameSudoku* game = Game();
-        return game && game->gameState == GameState::complete;
-    };
-    if (!WaitFor([&] { return ReadyForMove() || over(); }, 5.0f)) {
-        Fail("Play on the home screen did not lead into a game");
-        return false;
+    if (!ReadyForMove()) {
+        UIHome* home = hub->uiHome.Get();
+        if (!Ready(home) || !home->btnPlay) {
+            Fail("the home screen did not come up");
+            return false;
+        }
+        resumed_ = home->hasGameRecord;
+        TapObject(home->btnPlay->gameObject());
+        // A stored game may have no move left: it ends as soon as it is continued.
+        if (!WaitFor([&] { return ReadyForMove() || GameOver(); }, 5.0f)) {
+            Fail("Play on the home screen did not lead into a game");
+            return false;
+        }
+        turnsThisGame_ = 0;
     }
     startScore_ = CurrentScore();
-    turnsThisGame_ = 0;
     if (onGameStart) onGameStart(*this);
     return true;
 }
 
 BotPlayer::TurnResult BotPlayer::PlayTurn() {
-    auto over = [&] {
-        GameSudoku* game = Game();
-        return game && game->gameState == GameState::complete;
-    };
+    auto over = [&] { return GameOver(); };
     if (!WaitFor([&] { return ReadyForMove() || over(); }, 5.0f)) {
         Fail("the game did not become ready for a move");
         return TurnResult::stuck;
@@ -324,7 +320,7 @@ void BotPlayer::CheckPrediction(const BotSituation& before, const BotMove& move)
         for (int i = 0; i < move.quarterTurns; ++i) shape = *BlockContainer::MatrixTransfer(shape);
         expected.Place(shape, move.row, move.column);
     }
-    const BotBoard now = ReadSituation().board;
+    const BotBoard now = ReadBoard();
     if (now == expected) return;
     if (stats_.disagreements++ == 0)
         firstDisagreement_ = "expected:\n" + expected.ToString() + "the game has:\n" + now.ToString();
@@ -379,6 +375,19 @@ bool BotPlayer::TurnPiece(BlockContainer& piece, int quarterTurns, const ShapeMa
     return ref && ref->transferMatrix && *ref->transferMatrix == expected;
 }
 
+engine::Vec2 BotPlayer::FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece, bool toBox,
+                                  int anchorRow, int anchorColumn) {
+    engine::Vec2 at;
+    if (toBox && map.extraArea) {
+        at = map.extraArea->transform().Position().xy();
+    } else {
+        BlockMap* cell = map.GetBlockMap(anchorRow, anchorColumn);
+        const engine::Vec2 offset = piece.firstBlock->transform().Position().xy() - piece.transform().Position().xy();
+        at = (cell ? cell->transform().Position().xy() : piece.transform().Position().xy()) - offset;
+    }
+    return engine::Camera(app.screen()).WorldToScreen({at.x, at.y - piece.yOffset});
+}
+
 void BotPlayer::DragPiece(BlockContainer& piece, bool toBox, int row, int column) {
     engine::EventSystem& events = app_.events();
     engine::Ref<BlockContainer> ref(&piece);
@@ -397,16 +406,8 @@ void BotPlayer::DragPiece(BlockContainer& piece, bool toBox, int row, int column
     MainMap* map = Map();
     engine::Vec2 to = lift;
     if (ref && map) {
-        engine::Vec2 at;
-        if (toBox && map->extraArea) {
-            at = map->extraArea->transform().Position().xy();
-        } else {
-            const Location anchor = ref->firstBlock->location;
-            BlockMap* cell = map->GetBlockMap(row + anchor.rowIndex, column + anchor.cloumnIndex);
-            const engine::Vec2 offset = ref->firstBlock->transform().Position().xy() - ref->transform().Position().xy();
-            at = (cell ? cell->transform().Position().xy() : ref->transform().Position().xy()) - offset;
-        }
-        to = ScreenOf({at.x, at.y - ref->yOffset});
+        const Location anchor = ref->firstBlock->location;
+        to = FingerFor(app_, *map, *ref, toBox, row + anchor.rowIndex, column + anchor.cloumnIndex);
     }
     const int steps = std::max(1, options_.dragSteps);
     for (int i = 1; i <= steps; ++i) {
@@ -421,7 +422,10 @@ void BotPlayer::DragPiece(BlockContainer& piece, bool toBox, int row, int column
 bool BotPlayer::FinishGame(bool& revived, bool startNext) {
     revived = false;
     UIControl* hub = Hub();
-    if (!hub) return false;
+    if (!hub) {
+        Fail("the game scene has no screen hub");
+        return false;
+    }
     // The end sequence runs first (the no-space banner, the records); a rating request may
     // come before the result screen: the bot declines it, as most players do.
     bool atResult = WaitFor(
@@ -437,7 +441,7 @@ bool BotPlayer::FinishGame(bool& revived, bool startNext) {
     }
     UIWin* result = hub->uiWin.Get();
     // The score the result screen shows, before a new game resets it.
-    lastFinalScore_ = CurrentScore();
+    const int finalScore = CurrentScore();
     AdSdk* ads = AdSdk::Instance();
     const bool videoReady = ads && (ads->IsVideoReady() || ads->IsRewardInterstitialReady());
     if (options_.takeRevive && videoReady && Tappable(result->btnAdRevive.Get())) {
@@ -453,8 +457,8 @@ bool BotPlayer::FinishGame(bool& revived, bool startNext) {
         return false;
     }
     ++stats_.games;
-    stats_.scores.push_back(lastFinalScore_);
-    if (onGameEnd) onGameEnd(*this, lastFinalScore_, turnsThisGame_);
+    stats_.scores.push_back(finalScore);
+    if (onGameEnd) onGameEnd(*this, finalScore, turnsThisGame_);
     if (!startNext) return true;
     if (!Tappable(result->btnNewGame.Get())) {
         Fail("the result screen has no New game button to tap");

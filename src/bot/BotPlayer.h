@@ -83,17 +83,23 @@ class BotPlayer {
     // one (true; the turns count again). False with lastError when the result screen
     // never comes or does not answer.
     bool FinishGame(bool& revived, bool startNext = true);
-    // The score of the game whose result screen FinishGame saw last.
-    int LastFinalScore() const { return lastFinalScore_; }
     // Plays until games have finished (each counted in stats, the new game started), or
     // stop answers true. False with lastError on a fault.
     bool PlayGames(int games, const std::function<bool()>& stop = {});
     // The game goes to the background and comes back: the game is stored.
     void SaveByBackground();
 
+    // Where the finger must be for the lifted piece to lie with its first square on the
+    // cell (anchorRow, anchorColumn), or on the save box; the piece floats above the finger.
+    static engine::Vec2 FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece, bool toBox,
+                                  int anchorRow, int anchorColumn);
+
     // What the bot sees now: the board, the tray, the box and the turns it can pay for.
     BotSituation ReadSituation() const;
+    BotBoard ReadBoard() const;
     GameSudoku* Game() const;
+    // The game on the screen has ended (its end sequence may still run).
+    bool GameOver() const;
     int CurrentScore() const;
     int TurnsThisGame() const { return turnsThisGame_; }
     // The score when the bot entered the current game (a resumed game's stored score).
@@ -147,7 +153,6 @@ class BotPlayer {
     std::string lastError_;
     std::string firstDisagreement_;
     int turnsThisGame_ = 0;
-    int lastFinalScore_ = 0;
     int startScore_ = 0;
     std::mt19937_64 careless_;
     bool resumed_ = false;

@@ -11,10 +11,6 @@
 
 namespace ninefold {
 
-namespace {
-
-}  // namespace
-
 int BlockContainerSpawnManager::RoundPercent(float weight) {
     return static_cast<int>(std::floor(weight * 100.0f + 0.5f));
 }

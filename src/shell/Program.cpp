@@ -39,7 +39,6 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     ArgReader reader(args, error);
     while (reader.Next()) {
         const std::string& a = reader.Current();
-        auto value = [&](const char* what) { return reader.Value(what); };
         long long n = 0;
         if (a == "--headless") {
             o.headless = true;
@@ -50,15 +49,15 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         } else if (a == "--showcase") {
             o.showcase = true;
         } else if (a == "--data-dir") {
-            auto v = value("a folder");
+            auto v = reader.Value("a folder");
             if (!v) return std::nullopt;
             o.dataDir = *v;
         } else if (a == "--resources") {
-            auto v = value("a folder");
+            auto v = reader.Value("a folder");
             if (!v) return std::nullopt;
             o.resourceDir = *v;
         } else if (a == "--date") {
-            auto v = value("a date YYYY-MM-DD");
+            auto v = reader.Value("a date YYYY-MM-DD");
             if (!v) return std::nullopt;
             o.date = engine::DateTime::Parse(*v);
             if (!o.date) {
@@ -69,7 +68,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             o.date->hour = 12;
             o.date->minute = o.date->second = 0;
         } else if (a == "--seed") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 0, INT64_MAX, n)) {
                 error = fmt::format("--seed: '{}' is not a number", *v);
@@ -77,11 +76,11 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             }
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--screenshot") {
-            auto v = value("a file name");
+            auto v = reader.Value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
         } else if (a == "--frames") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 1, 1000000, n)) {
                 error = fmt::format("--frames: '{}' is not a number of frames", *v);
@@ -89,7 +88,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             }
             o.frames = static_cast<int>(n);
         } else if (a == "--size") {
-            auto v = value("a size WxH");
+            auto v = reader.Value("a size WxH");
             if (!v) return std::nullopt;
             auto x = v->find('x');
             long long w = 0, h = 0;
@@ -101,7 +100,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
         } else if (a == "--dpi") {
-            auto v = value("a number");
+            auto v = reader.Value("a number");
             if (!v) return std::nullopt;
             if (!ParseInteger(*v, 50, 1000, n)) {
                 error = fmt::format("--dpi: '{}' is not a density between 50 and 1000", *v);

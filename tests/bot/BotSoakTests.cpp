@@ -75,8 +75,7 @@ TEST(BotSoakTest, GamesStandAsTheyWereAfterEveryQuitAndRelaunch) {
         // A few moves, through as many game ends as come, and never a relaunch between a
         // game's end and its first move (nothing would be stored to resume).
         const int moves = 1 + static_cast<int>(rng() % 7);
-        auto over = [&] { return screen->Classic()->gameState == GameState::complete; };
-        for (int i = 0; i < moves || bot.TurnsThisGame() == 0 || over(); ++i) {
+        for (int i = 0; i < moves || bot.TurnsThisGame() == 0 || bot.GameOver(); ++i) {
             switch (bot.PlayTurn()) {
                 case BotPlayer::TurnResult::played: ++turns; break;
                 case BotPlayer::TurnResult::gameOver: {

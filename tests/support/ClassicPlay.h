@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "board/BlockArea.h"
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "bot/BotPlayer.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "modes/GameLevelLogic.h"
-#include "board/BlockArea.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/SaveBox.h"
 
@@ -45,18 +46,9 @@ inline ClassicMove ChooseClassicMove(ninefold::GameLevelLogic& game, ninefold::M
     return {};
 }
 
-// Where the finger must be for the lifted piece to lie on its move's target (its anchor
-// on the cell, or its root on the box); the piece floats yOffset above the finger.
+// Where the finger must be for the lifted piece to lie on its move's target.
 inline engine::Vec2 FingerForMove(engine::Application& app, ninefold::MainMap& map, const ClassicMove& m) {
-    engine::Vec2 at;
-    if (m.toBox) {
-        at = map.extraArea->transform().Position().xy();
-    } else {
-        engine::Vec2 cell = map.GetBlockMap(m.row, m.column)->transform().Position().xy();
-        engine::Vec2 anchor = m.piece->firstBlock->transform().Position().xy();
-        at = cell - (anchor - m.piece->transform().Position().xy());
-    }
-    return engine::Camera(app.screen()).WorldToScreen({at.x, at.y - m.piece->yOffset});
+    return ninefold::BotPlayer::FingerFor(app, map, *m.piece, m.toBox, m.row, m.column);
 }
 
 // Presses on the piece, moves the finger in `moves` steps to the target and lets go;

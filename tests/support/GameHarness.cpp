@@ -1,7 +1,6 @@
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 
@@ -46,16 +45,6 @@ engine::GameObject* MakeCanvas(engine::Application& app, const char* name, int s
     go->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
     return go;
-}
-
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ninefold-test-XXXXXX").string();
-    if (char* made = mkdtemp(tmpl.data())) path_ = made;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "shell/CommandLine.h"
 
 namespace testing_support {
 
@@ -38,16 +39,10 @@ engine::GameObject* MakeCanvas(engine::Application& app, const char* name = "Can
 // fallback.
 int EnvCount(const char* name, int fallback);
 
-class TempFolder {
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder : public ninefold::TemporaryFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : TemporaryFolder("ninefold-test-") {}
 };
 
 class GameHarness {
