@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -144,7 +145,7 @@ TEST(BotKillTest, AKilledGameComesBackAsItWasLastSaved) {
         close(child.out);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the bot stopped by itself (" << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << "):\n"
-            << output;
+            << output << std::ifstream(errors).rdbuf();
 
         const RunLines run = Parse(output);
         saves += run.saves;
