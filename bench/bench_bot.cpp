@@ -49,7 +49,6 @@ void BM_BotRulesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_BotRulesOnly)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-
 // The same bot through the whole game: the home screen, pointer events on the game
 // screen, every frame a finger's drag spans with its effects and animations, the saves.
 // One Application for the run; each iteration is a stretch of moves of one long game.
@@ -91,7 +90,8 @@ void BM_BotFullScene(benchmark::State& state) {
     state.counters["rest_ms/turn"] = turns > 0 ? 1000.0 * (wall - s.thinkSeconds) / turns : 0.0;
     const BotBrain& brain = bot.brain();
     state.counters["positions/choose"] =
-        brain.Chooses() ? static_cast<double>(brain.TotalPositions()) / static_cast<double>(brain.Chooses()) : 0.0;
+        brain.Chooses() ? static_cast<double>(brain.TotalPositions()) / static_cast<double>(brain.Chooses())
+                        : 0.0;
     state.counters["score"] = bot.CurrentScore();
 }
 BENCHMARK(BM_BotFullScene)->Arg(500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

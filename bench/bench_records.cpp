@@ -12,8 +12,8 @@
 
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
-#include "support/GameHarness.h"
 #include "progress/PlayerManager.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ struct Game {
 ninefold::DataMapInfo BusyBoard() {
     ninefold::DataMapInfo map;
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) map.mapMatrix[r][c] = (r * 9 + c) % 3 == 0 ? 0 : ((r + c) % 7 == 0 ? 3 : 1);
+        for (int c = 0; c < 9; ++c)
+            map.mapMatrix[r][c] = (r * 9 + c) % 3 == 0 ? 0 : ((r + c) % 7 == 0 ? 3 : 1);
     map.containersId = {12, 40, 7};
     map.containerLocIds = {0, 2};
     map.extraContainerId = 40;
@@ -60,7 +61,8 @@ void BM_WriteThroughSudokuLevel(benchmark::State& state) {
     Game game;
     const ninefold::DataMapInfo board = BusyBoard();
     int score = 0;
-    for (auto _ : state) game.player->SaveSudokuLevelProgress(ninefold::GameState::playing, score += 20, board);
+    for (auto _ : state)
+        game.player->SaveSudokuLevelProgress(ninefold::GameState::playing, score += 20, board);
     if (game.app->prefs().HasUnsavedChanges()) state.SkipWithError("a change was not flushed");
     state.SetLabel(std::to_string(game.app->prefs().GetString("SudokuLevel").size()) + " B record");
 }

@@ -8,8 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
-#include "support/GameHarness.h"
 #include "engine/TweenManager.h"
+#include "support/GameHarness.h"
 
 using namespace engine;
 

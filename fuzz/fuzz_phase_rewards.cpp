@@ -25,7 +25,9 @@ struct QuietGame {
     QuietGame() { PlayerManager::Instance()->Init(); }
 };
 
-void StartGame() { static QuietGame game; }
+void StartGame() {
+    static QuietGame game;
+}
 
 }  // namespace
 

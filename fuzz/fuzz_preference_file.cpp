@@ -20,8 +20,8 @@
 
 namespace {
 
-using fuzz_support::Require;
 using fuzz_support::QuietApp;
+using fuzz_support::Require;
 
 namespace fs = std::filesystem;
 

@@ -31,8 +31,8 @@
 
 namespace {
 
-using fuzz_support::Require;
 using fuzz_support::QuietApp;
+using fuzz_support::Require;
 
 using namespace ninefold;
 
@@ -54,7 +54,8 @@ void RoundTrip(const Json& json) {
     if constexpr (requires { record->FindFault(); }) {
         Require(record->FindFault({"Loc0", "Loc1", "Loc2"}) == second->FindFault({"Loc0", "Loc1", "Loc2"}));
     }
-    if constexpr (requires { record->TrayShapeIds(); }) Require(record->TrayShapeIds().size() <= record->containersId.size());
+    if constexpr (requires { record->TrayShapeIds(); })
+        Require(record->TrayShapeIds().size() <= record->containersId.size());
 }
 
 template <class T>
@@ -89,11 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A start-up on a store full of the text.
     engine::PreferenceStore& prefs = app.prefs();
     prefs.DeleteAll();
-    for (const char* key : {DataConfig::Prefs_PlayerInfo, DataConfig::Prefs_SudokuLevel, DataConfig::Prefs_DailyLevelInfo,
-                            DataConfig::Prefs_DailyTaskInfo, DataConfig::Prefs_GuidenceInfo, DataConfig::Prefs_PropInfo,
-                            DataConfig::Prefs_PlayerRank, DataConfig::Prefs_PlayerRewardInfo,
-                            DataConfig::Prefs_ScoreRecord, DataConfig::Prefs_MonthlyChallengeRecord,
-                            DataConfig::Prefs_JigsawLevelData})
+    for (const char* key :
+         {DataConfig::Prefs_PlayerInfo, DataConfig::Prefs_SudokuLevel, DataConfig::Prefs_DailyLevelInfo,
+          DataConfig::Prefs_DailyTaskInfo, DataConfig::Prefs_GuidenceInfo, DataConfig::Prefs_PropInfo,
+          DataConfig::Prefs_PlayerRank, DataConfig::Prefs_PlayerRewardInfo, DataConfig::Prefs_ScoreRecord,
+          DataConfig::Prefs_MonthlyChallengeRecord, DataConfig::Prefs_JigsawLevelData})
         prefs.SetString(key, text);
     PlayerManager* player = PlayerManager::Instance();
     Require(player != nullptr);

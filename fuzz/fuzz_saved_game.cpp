@@ -6,8 +6,8 @@
 // it resumes itself, and saving that again writes the same text.
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>

@@ -15,8 +15,8 @@
 
 namespace {
 
-using fuzz_support::Require;
 using fuzz_support::QuietApp;
+using fuzz_support::Require;
 
 }  // namespace
 

@@ -39,8 +39,9 @@ void DrawToast(Canvas& canvas) {
     const float s = kToastSize;
     Shape slab = RoundRect(Rect{8, 6, s - 8, s - 10}, 52);
     DropShadow(canvas, slab, {0, 4}, 6, InkShadow(0.4f));
-    Fill(canvas, slab, VerticalGradient(slab.Bounds(), palette::kNightDeep.WithAlpha(0.94f),
-                                        palette::kInk.WithAlpha(0.94f)));
+    Fill(canvas, slab,
+         VerticalGradient(slab.Bounds(), palette::kNightDeep.WithAlpha(0.94f),
+                          palette::kInk.WithAlpha(0.94f)));
     Bevel(canvas, slab, 3, palette::kWhite.WithAlpha(0.18f), palette::kInk.WithAlpha(0.0f));
 }
 

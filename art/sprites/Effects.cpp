@@ -61,9 +61,13 @@ void DrawRibbon(Canvas& canvas) {
     DrawRaised(canvas, band, look);
     // Gold piping along both edges of the band: straight lines, so they stretch cleanly.
     const Color gold = palette::kGoldLight;
-    Fill(canvas, RoundRect(Rect{kRibbonBand.x0 + 16, kRibbonBand.y0 + 10, kRibbonBand.x1 - 16, kRibbonBand.y0 + 14}, 2),
+    Fill(canvas,
+         RoundRect(Rect{kRibbonBand.x0 + 16, kRibbonBand.y0 + 10, kRibbonBand.x1 - 16, kRibbonBand.y0 + 14},
+                   2),
          gold.WithAlpha(0.9f));
-    Fill(canvas, RoundRect(Rect{kRibbonBand.x0 + 16, kRibbonBand.y1 - 23, kRibbonBand.x1 - 16, kRibbonBand.y1 - 19}, 2),
+    Fill(canvas,
+         RoundRect(Rect{kRibbonBand.x0 + 16, kRibbonBand.y1 - 23, kRibbonBand.x1 - 16, kRibbonBand.y1 - 19},
+                   2),
          palette::kGold.WithAlpha(0.8f));
 }
 
@@ -112,8 +116,12 @@ void DrawBandLine(Canvas& canvas) {
 }  // namespace
 
 void AddEffectSprites(SpriteList& list) {
-    list.push_back({"ef_ribbon", kRibbonWidth, kRibbonHeight, DrawRibbon,
-                    std::array{kRibbonSide, 0, kRibbonSide, 0}, {}});
+    list.push_back({"ef_ribbon",
+                    kRibbonWidth,
+                    kRibbonHeight,
+                    DrawRibbon,
+                    std::array{kRibbonSide, 0, kRibbonSide, 0},
+                    {}});
     list.push_back({"ef_rays", 256, 256, DrawRays, {}, {}});
     list.push_back({"ef_band", 32, 128, DrawBand, std::array{8, 0, 8, 0}, {}});
     list.push_back({"ef_band_line", 32, 16, DrawBandLine, std::array{8, 0, 8, 0}, {}});

@@ -10,7 +10,9 @@
 
 namespace ninefold {
 
-void RateController::Awake() { Load(); }
+void RateController::Awake() {
+    Load();
+}
 
 const RateController::State& RateController::state() {
     if (!loaded_) Load();
@@ -63,7 +65,8 @@ bool RateController::IsShowRate() {
     if (s.lastPromptDay >= 0 && Today() - s.lastPromptDay < kDaysBetweenPrompts) return false;
     PlayerManager* player = PlayerManager::Instance();
     if (!player) return false;
-    return player->GetSudokuLevelPlayTimes() >= kMinClassicGames && player->GetPlayerBestScore() >= kMinBestScore;
+    return player->GetSudokuLevelPlayTimes() >= kMinClassicGames &&
+           player->GetPlayerBestScore() >= kMinBestScore;
 }
 
 void RateController::Rate(int stars, const std::string& storeId) {
@@ -74,8 +77,8 @@ void RateController::Rate(int stars, const std::string& storeId) {
     Store();
     if (state_.stars >= kStoreStars) {
         requestedStorePage_ = storeId;
-        engine::LogInfo("RateController: " + std::to_string(state_.stars) + " stars, opening the store page " +
-                        storeId);
+        engine::LogInfo("RateController: " + std::to_string(state_.stars) +
+                        " stars, opening the store page " + storeId);
     } else {
         engine::LogInfo("RateController: " + std::to_string(state_.stars) + " stars kept as feedback");
     }

@@ -25,7 +25,9 @@ int VornPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
-void VornPlayerPrefs::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+void VornPlayerPrefs::SetBool(const std::string& key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 bool VornPlayerPrefs::GetBool(const std::string& key, bool defaultValue) {
     return GetInt(key, defaultValue ? 1 : 0) == 1;

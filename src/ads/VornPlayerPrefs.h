@@ -13,7 +13,7 @@ class PreferenceStore;
 namespace Vorn {
 
 class VornPlayerPrefs {
-public:
+  public:
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetBool(const std::string& key, bool value);
@@ -55,7 +55,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     static engine::PreferenceStore* Store();
     static void SaveJsonText(const std::string& name, const std::string& text);
     static void KeepCorrupt(const std::string& name, const std::string& text);

@@ -28,8 +28,9 @@ void AnalyticsManager::OnEvent(const std::string& eventName, const std::string& 
 }
 
 void AnalyticsManager::StartLevel(const std::string& level01, const std::string& level02, AnalyticsBackend) {
-    services::AnalyticsSink::Of(app()).Write(kChannel, "level_start",
-                                             {{"level01", AnalyticsLevelKeyValue(level01)}, {"level02", AnalyticsLevelKeyValue(level02)}});
+    services::AnalyticsSink::Of(app()).Write(
+        kChannel, "level_start",
+        {{"level01", AnalyticsLevelKeyValue(level01)}, {"level02", AnalyticsLevelKeyValue(level02)}});
 }
 
 void AnalyticsManager::FinishLevel(const std::string& level01, const std::string& level02, int score,
@@ -41,8 +42,9 @@ void AnalyticsManager::FinishLevel(const std::string& level01, const std::string
 }
 
 void AnalyticsManager::FailLevel(const std::string& level01, const std::string& level02, AnalyticsBackend) {
-    services::AnalyticsSink::Of(app()).Write(kChannel, "level_fail",
-                                             {{"level01", AnalyticsLevelKeyValue(level01)}, {"level02", AnalyticsLevelKeyValue(level02)}});
+    services::AnalyticsSink::Of(app()).Write(
+        kChannel, "level_fail",
+        {{"level01", AnalyticsLevelKeyValue(level01)}, {"level02", AnalyticsLevelKeyValue(level02)}});
 }
 
 void AnalyticsManager::LogGameTimeSpan() {

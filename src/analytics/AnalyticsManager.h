@@ -19,13 +19,15 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
     // Running times of the application (seconds) that send "GameTimeMore20Min",
     // "GameTimeMore30Min" and "GameTimeMore40Min", once each per run.
     static constexpr double kGameTimeMarks[] = {1200, 1800, 2400};
-    static constexpr const char* kGameTimeEvents[] = {"GameTimeMore20Min", "GameTimeMore30Min", "GameTimeMore40Min"};
+    static constexpr const char* kGameTimeEvents[] = {"GameTimeMore20Min", "GameTimeMore30Min",
+                                                      "GameTimeMore40Min"};
 
     // Seconds of play accounted in this Application (scaled game time).
     double playSeconds = 0;
 
     void OnEvent(const std::string& eventName, AnalyticsBackend mode = AnalyticsBackend::Undefine);
-    void OnEvent(const std::string& eventName, double value, AnalyticsBackend mode = AnalyticsBackend::Undefine);
+    void OnEvent(const std::string& eventName, double value,
+                 AnalyticsBackend mode = AnalyticsBackend::Undefine);
     void OnEvent(const std::string& eventName, const std::string& value,
                  AnalyticsBackend mode = AnalyticsBackend::Undefine);
 

@@ -41,15 +41,22 @@ std::string_view AnalyticsGameModeName(GameMode mode) {
 }
 
 // Levels are grouped by 500; every id up to 500 is in the first group.
-int AnalyticsLevelGroup(int id) { return id <= 500 ? 1 : 1 + id / 500; }
-
-void SendAttributionEvent(const std::string& eventName) {
-    if (Vorn::VornAttribution* attribution = Vorn::VornAttribution::Instance()) attribution->SetEvent(eventName);
+int AnalyticsLevelGroup(int id) {
+    return id <= 500 ? 1 : 1 + id / 500;
 }
 
-AnalyticsManager* AnalyticsFacade() { return AnalyticsManager::Instance(); }
+void SendAttributionEvent(const std::string& eventName) {
+    if (Vorn::VornAttribution* attribution = Vorn::VornAttribution::Instance())
+        attribution->SetEvent(eventName);
+}
 
-const char* AnalyticsBoolText(bool value) { return value ? "True" : "False"; }
+AnalyticsManager* AnalyticsFacade() {
+    return AnalyticsManager::Instance();
+}
+
+const char* AnalyticsBoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -62,7 +69,8 @@ void BlockAnalytics::Init() {
     PlayerManager* player = PlayerManager::Instance();
     isNewPlayer = player && player->GetTotalLevelPlayTimes() == 0;
     app().log().Debug(std::string("isNewPlayer:") + AnalyticsBoolText(isNewPlayer));
-    completeGame = Vorn::VornPlayerPrefs::GetInt(kPrefsCompleteGame, isNewPlayer ? 0 : kEarlierPlayerCompleteGames);
+    completeGame =
+        Vorn::VornPlayerPrefs::GetInt(kPrefsCompleteGame, isNewPlayer ? 0 : kEarlierPlayerCompleteGames);
     Vorn::VornPlayerPrefs::SaveInt(kPrefsCompleteGame, completeGame);
     if (Vorn::VornAttribution* attribution = Vorn::VornAttribution::Instance()) attribution->Init();
 }
@@ -83,7 +91,9 @@ void BlockAnalytics::FirstGameStart() {
 
 void BlockAnalytics::FirstGameComplete() {
     EnsureInit();
-    if (!Vorn::VornPlayerPrefs::GetBool(kFirstGameStart) || Vorn::VornPlayerPrefs::GetBool(kFirstGameComplete)) return;
+    if (!Vorn::VornPlayerPrefs::GetBool(kFirstGameStart) ||
+        Vorn::VornPlayerPrefs::GetBool(kFirstGameComplete))
+        return;
     SendAttributionEvent(kFirstGameComplete);
     Record(kFirstGameComplete);
     Vorn::VornPlayerPrefs::SaveBool(kFirstGameComplete, true);
@@ -142,14 +152,16 @@ void BlockAnalytics::LogBestScoreRecord(int sectionMinScore) {
 
 void BlockAnalytics::StartDailyLevel(GameMode mode, int id) {
     Record("Daily_Start");
-    if (AnalyticsManager* facade = AnalyticsFacade()) facade->StartLevel(ChallengeGroup(mode, id), LevelKey(id));
+    if (AnalyticsManager* facade = AnalyticsFacade())
+        facade->StartLevel(ChallengeGroup(mode, id), LevelKey(id));
     Record(fmt::format("Daily_{}_Start", ModeName(mode)));
     FirstGameStart();
 }
 
 void BlockAnalytics::FinishDailyLevel(GameMode mode, int id) {
     Record("Daily_Complete");
-    if (AnalyticsManager* facade = AnalyticsFacade()) facade->FinishLevel(ChallengeGroup(mode, id), LevelKey(id), 0);
+    if (AnalyticsManager* facade = AnalyticsFacade())
+        facade->FinishLevel(ChallengeGroup(mode, id), LevelKey(id), 0);
     Record(fmt::format("Daily_{}_Complete", ModeName(mode)));
     FirstGameComplete();
     SetCompleteGame();
@@ -157,7 +169,8 @@ void BlockAnalytics::FinishDailyLevel(GameMode mode, int id) {
 
 void BlockAnalytics::FailDailyLevel(GameMode mode, int id) {
     Record("Daily_Fail");
-    if (AnalyticsManager* facade = AnalyticsFacade()) facade->FailLevel(ChallengeGroup(mode, id), LevelKey(id));
+    if (AnalyticsManager* facade = AnalyticsFacade())
+        facade->FailLevel(ChallengeGroup(mode, id), LevelKey(id));
     Record(fmt::format("Daily_{}_Fail", ModeName(mode)));
     SetCompleteGame();
 }
@@ -165,7 +178,8 @@ void BlockAnalytics::FailDailyLevel(GameMode mode, int id) {
 void BlockAnalytics::RestartDailyLevel(GameMode mode, int id) {
     Record("Daily_Restart");
     // A restart gives the level up: the back ends see it as failed.
-    if (AnalyticsManager* facade = AnalyticsFacade()) facade->FailLevel(ChallengeGroup(mode, id), LevelKey(id));
+    if (AnalyticsManager* facade = AnalyticsFacade())
+        facade->FailLevel(ChallengeGroup(mode, id), LevelKey(id));
     Record(fmt::format("Daily_{}_Restart", ModeName(mode)));
     SetCompleteGame();
 }
@@ -193,21 +207,33 @@ void BlockAnalytics::FailJigsawLevel(int id) {
 // ---------------------------------------------------------------------------------------
 // Guide, videos, options, props
 
-void BlockAnalytics::LogGuideStart(int id) { Record(fmt::format("Guide_{}:Start", id)); }
+void BlockAnalytics::LogGuideStart(int id) {
+    Record(fmt::format("Guide_{}:Start", id));
+}
 
-void BlockAnalytics::LogGuideComplete(int id) { Record(fmt::format("Guide_{}:Complete", id)); }
+void BlockAnalytics::LogGuideComplete(int id) {
+    Record(fmt::format("Guide_{}:Complete", id));
+}
 
-void BlockAnalytics::LogRVRevive(const std::string& action) { Record("RVRevive:" + action); }
+void BlockAnalytics::LogRVRevive(const std::string& action) {
+    Record("RVRevive:" + action);
+}
 
-void BlockAnalytics::LogOptionSetting(const std::string& key) { Record(key); }
+void BlockAnalytics::LogOptionSetting(const std::string& key) {
+    Record(key);
+}
 
-void BlockAnalytics::LogDailyTipClickTimes() { Record("DailyTipClickTimes"); }
+void BlockAnalytics::LogDailyTipClickTimes() {
+    Record("DailyTipClickTimes");
+}
 
 std::string BlockAnalytics::UsePropEventName(PropType prop) {
     return "PropUse_" + std::string(PropTypeName(prop));
 }
 
-void BlockAnalytics::LogUseProp(PropType prop) { Record(UsePropEventName(prop)); }
+void BlockAnalytics::LogUseProp(PropType prop) {
+    Record(UsePropEventName(prop));
+}
 
 void BlockAnalytics::LogGetProp(PropType prop, bool useCoin) {
     Record("PropGet_" + std::string(PropTypeName(prop)) + (useCoin ? "_Coin" : "_Ad"));

@@ -189,10 +189,13 @@ int RunBotCommand(const BotCommandOptions& o) {
 
     const bool tty = isatty(fileno(stderr)) != 0;
     const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     double lastProgress = -1;
     std::printf("bot: %d game%s, seed %llu, data in %s\n", o.games, o.games == 1 ? "" : "s",
-                static_cast<unsigned long long>(o.seed), folder.owned() ? "a temporary folder" : folder.path.c_str());
+                static_cast<unsigned long long>(o.seed),
+                folder.owned() ? "a temporary folder" : folder.path.c_str());
     std::fflush(stdout);
     bot.onGameStart = [&](const BotPlayer& player) {
         if (player.ResumedGame())
@@ -207,19 +210,21 @@ int RunBotCommand(const BotCommandOptions& o) {
         if (now - lastProgress < 0.2) return;
         lastProgress = now;
         const BotStats& s = player.stats();
-        std::fprintf(stderr, "\rgame %d/%d  turn %d  score %d  best %d  %.0f turns/s   ", s.games + 1, o.games,
-                     player.TurnsThisGame(), player.CurrentScore(), std::max(s.BestScore(), player.CurrentScore()),
+        std::fprintf(stderr, "\rgame %d/%d  turn %d  score %d  best %d  %.0f turns/s   ", s.games + 1,
+                     o.games, player.TurnsThisGame(), player.CurrentScore(),
+                     std::max(s.BestScore(), player.CurrentScore()),
                      now > 0 ? static_cast<double>(s.turns) / now : 0.0);
     };
     bot.onSave = [&](const BotPlayer& player, int stored) {
-        std::printf("saved: game %d, turn %d, score %d\n", player.stats().games + 1, player.TurnsThisGame(), stored);
+        std::printf("saved: game %d, turn %d, score %d\n", player.stats().games + 1, player.TurnsThisGame(),
+                    stored);
         std::fflush(stdout);
     };
     bot.onGameEnd = [&](const BotPlayer& player, int score, int turns) {
         if (tty) std::fputs("\r\033[K", stderr);
         const BotStats& s = player.stats();
-        std::printf("game %d/%d: %d points in %d turns (mean %.0f, best %d)\n", s.games, o.games, score, turns,
-                    s.MeanScore(), s.BestScore());
+        std::printf("game %d/%d: %d points in %d turns (mean %.0f, best %d)\n", s.games, o.games, score,
+                    turns, s.MeanScore(), s.BestScore());
         std::fflush(stdout);
         if (!o.report.empty() && !WriteReport(o.report, Report(o, s, elapsed(), errors, false)))
             std::fprintf(stderr, "ninefold bot: cannot write the report %s\n", o.report.c_str());
@@ -230,8 +235,8 @@ int RunBotCommand(const BotCommandOptions& o) {
     const bool ok = bot.PlayGames(o.games, [] { return interrupted != 0; });
     std::signal(SIGINT, previous);
     if (interrupted)
-        std::printf("bot: stopped by the user in game %d, at score %d after %d turns\n", bot.stats().games + 1,
-                    bot.CurrentScore(), bot.TurnsThisGame());
+        std::printf("bot: stopped by the user in game %d, at score %d after %d turns\n",
+                    bot.stats().games + 1, bot.CurrentScore(), bot.TurnsThisGame());
     const double seconds = elapsed();
     if (tty) std::fputs("\r\033[K", stderr);
     const BotStats& s = bot.stats();
@@ -239,12 +244,13 @@ int RunBotCommand(const BotCommandOptions& o) {
     std::printf("  games      %d\n", s.games);
     std::printf("  turns      %lld\n", s.turns);
     std::printf("  score      mean %.1f, best %d\n", s.MeanScore(), s.BestScore());
-    std::printf("  speed      %.0f turns/s (%.1f s)\n", seconds > 0 ? static_cast<double>(s.turns) / seconds : 0.0,
-                seconds);
-    std::printf("  per turn   think %.3f ms, logic %.3f ms, frames %.3f ms\n", PerTurnMs(s.thinkSeconds, s.turns),
-                PerTurnMs(s.logicSeconds, s.turns), PerTurnMs(s.frameSeconds, s.turns));
-    std::printf("  moves      %d into the box, %d turned drops, %d revives, %d saves, %d missed\n", s.boxMoves,
-                s.turnedDrops, s.revives, s.saves, s.misses);
+    std::printf("  speed      %.0f turns/s (%.1f s)\n",
+                seconds > 0 ? static_cast<double>(s.turns) / seconds : 0.0, seconds);
+    std::printf("  per turn   think %.3f ms, logic %.3f ms, frames %.3f ms\n",
+                PerTurnMs(s.thinkSeconds, s.turns), PerTurnMs(s.logicSeconds, s.turns),
+                PerTurnMs(s.frameSeconds, s.turns));
+    std::printf("  moves      %d into the box, %d turned drops, %d revives, %d saves, %d missed\n",
+                s.boxMoves, s.turnedDrops, s.revives, s.saves, s.misses);
     std::printf("  errors     %d logged, %d boards unlike the bot's prediction\n", errors, s.disagreements);
     std::fflush(stdout);
     if (!o.report.empty() && !WriteReport(o.report, Report(o, s, seconds, errors, ok))) {
@@ -252,7 +258,8 @@ int RunBotCommand(const BotCommandOptions& o) {
         return 1;
     }
     if (s.disagreements > 0)
-        std::fprintf(stderr, "ninefold bot: the first board unlike the prediction:\n%s", bot.firstDisagreement().c_str());
+        std::fprintf(stderr, "ninefold bot: the first board unlike the prediction:\n%s",
+                     bot.firstDisagreement().c_str());
     if (!ok) {
         std::fprintf(stderr, "ninefold bot: %s\n", bot.lastError().c_str());
         return 1;

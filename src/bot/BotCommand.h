@@ -12,8 +12,8 @@ struct BotCommandOptions {
     int games = 1;
     uint64_t seed = 1;
     int turnsPerSave = 0;
-    std::filesystem::path dataDir;     // empty: a temporary folder, removed afterwards
-    std::filesystem::path report;      // empty: no report file
+    std::filesystem::path dataDir;  // empty: a temporary folder, removed afterwards
+    std::filesystem::path report;   // empty: no report file
     std::filesystem::path resourceDir;
     bool help = false;
 };

@@ -57,8 +57,10 @@ bool Ready(const UIDialog* dialog) {
     switch (dialog->state) {
         case ReadyState::IDLE:
         case ReadyState::READY:
-        case ReadyState::OPEN_ANIM_COMPLETE: return true;
-        default: return false;
+        case ReadyState::OPEN_ANIM_COMPLETE:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -168,7 +170,8 @@ std::vector<BlockContainer*> BotPlayer::TrayPieces() const {
     GameSudoku* game = Game();
     if (!game || !game->containerManager) return pieces;
     for (auto& ref : game->Containers())
-        if (BlockContainer* piece = ref.Get(); piece && piece->blockArea != BlockArea::extraArea && piece->transferMatrix)
+        if (BlockContainer* piece = ref.Get();
+            piece && piece->blockArea != BlockArea::extraArea && piece->transferMatrix)
             pieces.push_back(piece);
     // Slot order, so that the same tray reads the same however it was built.
     std::sort(pieces.begin(), pieces.end(), [](BlockContainer* a, BlockContainer* b) {
@@ -183,7 +186,8 @@ BlockContainer* BotPlayer::BoxPiece() const {
     GameSudoku* game = Game();
     if (!game || !game->containerManager) return nullptr;
     for (auto& ref : game->Containers())
-        if (BlockContainer* piece = ref.Get(); piece && piece->blockArea == BlockArea::extraArea && piece->transferMatrix)
+        if (BlockContainer* piece = ref.Get();
+            piece && piece->blockArea == BlockArea::extraArea && piece->transferMatrix)
             return piece;
     return nullptr;
 }
@@ -206,12 +210,13 @@ BotSituation BotPlayer::ReadSituation() const {
     GameSudoku* game = Game();
     s.hasBox = game && game->extraArea;
     if (PlayerManager* player = PlayerManager::Instance())
-        s.rotations = std::max(0, player->GetProp(PropType::rotate)) + std::max(0, player->GetPlayerCoins()) / PropItem::propCost;
+        s.rotations = std::max(0, player->GetProp(PropType::rotate)) +
+                      std::max(0, player->GetPlayerCoins()) / PropItem::propCost;
     // The switch is on the game screen only when it has a rotate item.
     UIGame* screen = Screen();
-    const bool hasSwitch = screen && std::any_of(screen->propItems.begin(), screen->propItems.end(), [](auto& item) {
-                               return item && item->propType == PropType::rotate;
-                           });
+    const bool hasSwitch =
+        screen && std::any_of(screen->propItems.begin(), screen->propItems.end(),
+                              [](auto& item) { return item && item->propType == PropType::rotate; });
     if (!hasSwitch) s.rotations = 0;
     // A clear soon after the last one scores the streak's extra points.
     if (game && game->inStriking) s.streakDrops = BotBrain::kStreakDrops;
@@ -225,7 +230,8 @@ bool BotPlayer::ReadyForMove() const {
     if (game->gameState != GameState::start && game->gameState != GameState::playing) return false;
     if (game->InputBlocked() || game->movingContainer || game->GetPuase()) return false;
     UIControl* hub = Hub();
-    if (hub && (Shown(hub->uiTipPause.Get()) || Shown(hub->uiWin.Get()) || Shown(hub->uiTipRate.Get()))) return false;
+    if (hub && (Shown(hub->uiTipPause.Get()) || Shown(hub->uiWin.Get()) || Shown(hub->uiTipRate.Get())))
+        return false;
     for (auto& ref : game->Containers()) {
         BlockContainer* piece = ref.Get();
         if (!piece) continue;
@@ -375,14 +381,15 @@ bool BotPlayer::TurnPiece(BlockContainer& piece, int quarterTurns, const ShapeMa
     return ref && ref->transferMatrix && *ref->transferMatrix == expected;
 }
 
-engine::Vec2 BotPlayer::FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece, bool toBox,
-                                  int anchorRow, int anchorColumn) {
+engine::Vec2 BotPlayer::FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece,
+                                  bool toBox, int anchorRow, int anchorColumn) {
     engine::Vec2 at;
     if (toBox && map.extraArea) {
         at = map.extraArea->transform().Position().xy();
     } else {
         BlockMap* cell = map.GetBlockMap(anchorRow, anchorColumn);
-        const engine::Vec2 offset = piece.firstBlock->transform().Position().xy() - piece.transform().Position().xy();
+        const engine::Vec2 offset =
+            piece.firstBlock->transform().Position().xy() - piece.transform().Position().xy();
         at = (cell ? cell->transform().Position().xy() : piece.transform().Position().xy()) - offset;
     }
     return engine::Camera(app.screen()).WorldToScreen({at.x, at.y - piece.yOffset});
@@ -411,7 +418,8 @@ void BotPlayer::DragPiece(BlockContainer& piece, bool toBox, int row, int column
     }
     const int steps = std::max(1, options_.dragSteps);
     for (int i = 1; i <= steps; ++i) {
-        const engine::Vec2 at = engine::Vec2::Lerp(lift, to, static_cast<float>(i) / static_cast<float>(steps));
+        const engine::Vec2 at =
+            engine::Vec2::Lerp(lift, to, static_cast<float>(i) / static_cast<float>(steps));
         timed([&] { events.PointerMove(at); });
         Frame();
     }
@@ -493,14 +501,16 @@ bool BotPlayer::PlayGames(int games, const std::function<bool()>& stop) {
     while (stats_.games < games && !(stop && stop())) {
         switch (PlayTurn()) {
             case TurnResult::played:
-                if (options_.turnsPerSave > 0 && turnsThisGame_ % options_.turnsPerSave == 0) SaveByBackground();
+                if (options_.turnsPerSave > 0 && turnsThisGame_ % options_.turnsPerSave == 0)
+                    SaveByBackground();
                 break;
             case TurnResult::gameOver: {
                 bool revived = false;
                 if (!FinishGame(revived, stats_.games + 1 < games)) return false;
                 break;
             }
-            case TurnResult::stuck: return false;
+            case TurnResult::stuck:
+                return false;
         }
     }
     return true;

@@ -17,7 +17,7 @@
 namespace engine {
 class Application;
 class GameObject;
-}
+}  // namespace engine
 
 namespace ninefold {
 
@@ -28,14 +28,14 @@ class UIControl;
 class UIGame;
 
 struct BotStats {
-    int games = 0;               // games that reached their end
-    long long turns = 0;         // moves made (drops and moves into the box)
-    std::vector<int> scores;     // the final score of every finished game
+    int games = 0;            // games that reached their end
+    long long turns = 0;      // moves made (drops and moves into the box)
+    std::vector<int> scores;  // the final score of every finished game
     int revives = 0;
-    int turnedDrops = 0;         // drops of a piece the bot turned first
+    int turnedDrops = 0;  // drops of a piece the bot turned first
     int boxMoves = 0;
-    int saves = 0;               // trips to the background
-    int misses = 0;              // moves the game did not take and that were tried again
+    int saves = 0;   // trips to the background
+    int misses = 0;  // moves the game did not take and that were tried again
     // Moves after which the board differed from what the bot's picture of the rules
     // predicted (a fault of the game or of the picture).
     int disagreements = 0;
@@ -91,8 +91,8 @@ class BotPlayer {
 
     // Where the finger must be for the lifted piece to lie with its first square on the
     // cell (anchorRow, anchorColumn), or on the save box; the piece floats above the finger.
-    static engine::Vec2 FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece, bool toBox,
-                                  int anchorRow, int anchorColumn);
+    static engine::Vec2 FingerFor(engine::Application& app, MainMap& map, const BlockContainer& piece,
+                                  bool toBox, int anchorRow, int anchorColumn);
 
     // What the bot sees now: the board, the tray, the box and the turns it can pay for.
     BotSituation ReadSituation() const;

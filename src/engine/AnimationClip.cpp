@@ -38,18 +38,29 @@ AnimationClip& AnimationClip::AddCurve(AnimationCurve curve) {
 
 namespace {
 template <class Key, class ToValue>
-AnimationCurve MakeCurve(std::string path, AnimatedProperty property, const std::vector<Key>& keys, ToValue toValue) {
+AnimationCurve MakeCurve(std::string path, AnimatedProperty property, const std::vector<Key>& keys,
+                         ToValue toValue) {
     AnimationCurve curve{std::move(path), property, {}};
     curve.keys.reserve(keys.size());
     for (const Key& k : keys) curve.keys.push_back({k.time, toValue(k.value), k.ease, false});
     return curve;
 }
 
-std::array<float, 4> OfFloat(float v) { return {v, 0, 0, 0}; }
-std::array<float, 4> OfUniform(float v) { return {v, v, v, 0}; }
-std::array<float, 4> OfVec2(Vec2 v) { return {v.x, v.y, 0, 0}; }
-std::array<float, 4> OfVec3(Vec3 v) { return {v.x, v.y, v.z, 0}; }
-std::array<float, 4> OfColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+std::array<float, 4> OfFloat(float v) {
+    return {v, 0, 0, 0};
+}
+std::array<float, 4> OfUniform(float v) {
+    return {v, v, v, 0};
+}
+std::array<float, 4> OfVec2(Vec2 v) {
+    return {v.x, v.y, 0, 0};
+}
+std::array<float, 4> OfVec3(Vec3 v) {
+    return {v.x, v.y, v.z, 0};
+}
+std::array<float, 4> OfColor(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 AnimationClip& AnimationClip::AddLocalPosition(std::string path, const std::vector<Vec3Key>& keys) {
@@ -86,7 +97,8 @@ AnimationClip& AnimationClip::AddColor(std::string path, const std::vector<Color
 
 AnimationClip& AnimationClip::AddActive(std::string path, const std::vector<BoolKey>& keys) {
     AnimationCurve curve{std::move(path), AnimatedProperty::Active, {}};
-    for (const BoolKey& k : keys) curve.keys.push_back({k.time, {k.value ? 1.0f : 0.0f, 0, 0, 0}, Ease::Linear, true});
+    for (const BoolKey& k : keys)
+        curve.keys.push_back({k.time, {k.value ? 1.0f : 0.0f, 0, 0, 0}, Ease::Linear, true});
     return AddCurve(std::move(curve));
 }
 

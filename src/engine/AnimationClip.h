@@ -70,7 +70,7 @@ struct BoolKey {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     bool loop = false;
 
@@ -102,7 +102,7 @@ public:
     // The way back: shrinking to 0.8 and fading out, 0.2 s.
     static AnimationClip DialogClose();
 
-private:
+  private:
     float length_ = 0;
     std::vector<AnimationCurve> curves_;
 };

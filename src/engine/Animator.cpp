@@ -29,7 +29,8 @@ std::array<float, 4> ReadProperty(const GameObject& go, AnimatedProperty propert
             Vec3 s = t.LocalScale();
             return {s.x, s.y, s.z, 0};
         }
-        case AnimatedProperty::Rotation: return {t.LocalRotation(), 0, 0, 0};
+        case AnimatedProperty::Rotation:
+            return {t.LocalRotation(), 0, 0, 0};
         case AnimatedProperty::GraphicAlpha:
             if (auto* g = go.GetComponent<Graphic>()) return {g->Alpha(), 0, 0, 0};
             return {1, 0, 0, 0};
@@ -42,7 +43,8 @@ std::array<float, 4> ReadProperty(const GameObject& go, AnimatedProperty propert
                 return {c.r, c.g, c.b, c.a};
             }
             return {1, 1, 1, 1};
-        case AnimatedProperty::Active: return {go.activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
+        case AnimatedProperty::Active:
+            return {go.activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
     }
     return {};
 }
@@ -50,10 +52,18 @@ std::array<float, 4> ReadProperty(const GameObject& go, AnimatedProperty propert
 void WriteProperty(GameObject& go, AnimatedProperty property, const std::array<float, 4>& v) {
     Transform& t = go.transform();
     switch (property) {
-        case AnimatedProperty::LocalPosition: t.SetLocalPosition({v[0], v[1], v[2]}); break;
-        case AnimatedProperty::AnchoredPosition: t.SetAnchoredPosition({v[0], v[1]}); break;
-        case AnimatedProperty::Scale: t.SetLocalScale(Vec3{v[0], v[1], v[2]}); break;
-        case AnimatedProperty::Rotation: t.SetLocalRotation(v[0]); break;
+        case AnimatedProperty::LocalPosition:
+            t.SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::AnchoredPosition:
+            t.SetAnchoredPosition({v[0], v[1]});
+            break;
+        case AnimatedProperty::Scale:
+            t.SetLocalScale(Vec3{v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Rotation:
+            t.SetLocalRotation(v[0]);
+            break;
         case AnimatedProperty::GraphicAlpha:
             if (auto* g = go.GetComponent<Graphic>()) g->SetAlpha(v[0]);
             break;
@@ -63,7 +73,9 @@ void WriteProperty(GameObject& go, AnimatedProperty property, const std::array<f
         case AnimatedProperty::Color:
             if (auto* g = go.GetComponent<Graphic>()) g->SetColor({v[0], v[1], v[2], v[3]});
             break;
-        case AnimatedProperty::Active: go.SetActive(v[0] >= 0.5f); break;
+        case AnimatedProperty::Active:
+            go.SetActive(v[0] >= 0.5f);
+            break;
     }
 }
 }  // namespace
@@ -95,7 +107,8 @@ void Animator::AddState(int layer, std::string name, AnimationClip clip, float s
     AddState(layer, std::move(name), std::make_shared<const AnimationClip>(std::move(clip)), stateSpeed);
 }
 
-void Animator::AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed) {
+void Animator::AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip,
+                        float stateSpeed) {
     Layer* l = LayerAt(layer, true, "state");
     if (!l) return;
     if (!clip) clip = std::make_shared<const AnimationClip>();
@@ -136,7 +149,8 @@ void Animator::AddExitTransition(int layer, std::string from, std::string to, fl
     AddTransition(layer, {std::move(from), std::move(to), {}, false, true, exitTime});
 }
 
-void Animator::AddBoolTransition(int layer, std::string from, std::string to, std::string parameter, bool value) {
+void Animator::AddBoolTransition(int layer, std::string from, std::string to, std::string parameter,
+                                 bool value) {
     AddTransition(layer, {std::move(from), std::move(to), std::move(parameter), false, value, -1});
 }
 
@@ -166,12 +180,14 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     if (layer < 0)
         LogError(fmt::format("Animator on {}: no state named '{}'", gameObject()->name(), stateName));
     else
-        LogError(fmt::format("Animator on {}: no state named '{}' on layer {}", gameObject()->name(), stateName, layer));
+        LogError(fmt::format("Animator on {}: no state named '{}' on layer {}", gameObject()->name(),
+                             stateName, layer));
 }
 
 bool Animator::HasState(std::string_view stateName, int layer) const {
     for (int i = 0; i < LayerCount(); ++i)
-        if ((layer < 0 || layer == i) && FindState(layers_[static_cast<size_t>(i)], stateName) >= 0) return true;
+        if ((layer < 0 || layer == i) && FindState(layers_[static_cast<size_t>(i)], stateName) >= 0)
+            return true;
     return false;
 }
 
@@ -188,13 +204,17 @@ bool Animator::GetBool(std::string_view name) const {
     return it != bools_.end() && it->second;
 }
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return triggers_.find(name) != triggers_.end();
+}
 
 const std::string& Animator::GetCurrentStateName(int layer) const {
     static const std::string kNone;
@@ -295,7 +315,8 @@ void Animator::ApplyCurve(const AnimationCurve& curve, float time) {
     if (!target) return;
     if (curve.property == AnimatedProperty::Active && target == gameObject()) {
         if (reportedMissing_.insert("/active").second)
-            LogWarning(fmt::format("Animator on {}: cannot switch its own object on or off", gameObject()->name()));
+            LogWarning(
+                fmt::format("Animator on {}: cannot switch its own object on or off", gameObject()->name()));
         return;
     }
     auto key = std::make_pair(static_cast<const GameObject*>(target), curve.property);

@@ -30,7 +30,7 @@ namespace engine {
 class GameObject;
 
 struct AnimatorTransition {
-    std::string from;       // empty: from any other state
+    std::string from;  // empty: from any other state
     std::string to;
     std::string parameter;  // a bool or a trigger; empty: none
     bool isTrigger = false;
@@ -41,7 +41,7 @@ struct AnimatorTransition {
 };
 
 class Animator : public Component {
-public:
+  public:
     // Multiplies the time of every layer.
     float speed = 1;
     // Real time instead of game time (for what must move while the game is paused).
@@ -50,13 +50,15 @@ public:
     // Adds (or replaces) a state. The first state of a layer becomes its default state
     // and starts at once, unless SetDefaultState chose for that layer.
     void AddState(int layer, std::string name, AnimationClip clip, float stateSpeed = 1);
-    void AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1);
+    void AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip,
+                  float stateSpeed = 1);
     // The state a layer starts in and returns to when the object is switched off, and
     // enters now; an empty name leaves the layer without a state until Play.
     void SetDefaultState(int layer, std::string_view name);
     void AddTransition(int layer, AnimatorTransition transition);
     void AddExitTransition(int layer, std::string from, std::string to, float exitTime = 1);
-    void AddBoolTransition(int layer, std::string from, std::string to, std::string parameter, bool value = true);
+    void AddBoolTransition(int layer, std::string from, std::string to, std::string parameter,
+                           bool value = true);
     void AddTriggerTransition(int layer, std::string from, std::string to, std::string trigger);
     // "Open" and "Close" on layer 0 for a dialog, with no default state (the dialog
     // rests at its built pose until it plays one), and a CanvasGroup to fade.
@@ -88,11 +90,11 @@ public:
     // Finds the animated objects again by their paths (after the hierarchy changed).
     void Rebind();
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct State {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;

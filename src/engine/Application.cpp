@@ -31,7 +31,8 @@ std::filesystem::path FindResourceDir(const std::filesystem::path& configured) {
     if (!configured.empty()) return configured;
     if (const char* env = std::getenv("NINEFOLD_RESOURCES"); env && *env) return env;
     auto dir = ExecutableDir();
-    for (auto candidate : {dir / "resources", dir.parent_path() / "resources", dir.parent_path() / "share" / "ninefold"})
+    for (auto candidate :
+         {dir / "resources", dir.parent_path() / "resources", dir.parent_path() / "share" / "ninefold"})
         if (std::filesystem::is_directory(candidate)) return candidate;
     return dir / "resources";
 }
@@ -42,7 +43,9 @@ Application& Application::Current() {
     return *gCurrent;
 }
 
-Application* Application::CurrentOrNull() { return gCurrent; }
+Application* Application::CurrentOrNull() {
+    return gCurrent;
+}
 
 Application::Application(AppConfig config) : config_(std::move(config)) {
     previous_ = gCurrent;
@@ -60,8 +63,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     screen_.dpi = config_.dpi;
     screen_.safeArea = config_.safeArea.value_or(Rect{0, 0, float(config_.width), float(config_.height)});
     if (config_.date) clock_.Fix(*config_.date);
-    const uint64_t seed = config_.seed ? config_.seed
-                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t seed =
+        config_.seed ? config_.seed
+                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random_.Seed(seed);
     // A stream of its own, so that how many sparkles a clear makes never changes the
     // pieces a seeded game deals.
@@ -70,7 +74,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     events_ = std::make_unique<EventSystem>(*this);
     if (!config_.dataDir.empty()) prefs_ = PreferenceStore::OpenSqlite(config_.dataDir / "prefs.sqlite3");
     if (!prefs_) {
-        if (!config_.dataDir.empty()) log_.Error("Cannot open the preference store in " + config_.dataDir.string() + "; progress will not be kept");
+        if (!config_.dataDir.empty())
+            log_.Error("Cannot open the preference store in " + config_.dataDir.string() +
+                       "; progress will not be kept");
         prefs_ = PreferenceStore::Memory();
     }
     config_.resourceDir = FindResourceDir(config_.resourceDir);
@@ -87,8 +93,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
             throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
         sdlVideo_ = true;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                                   config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ =
+            SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config_.width, config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
         renderer_ = Renderer::CreateForWindow(window_);
         if (!renderer_) throw std::runtime_error("Cannot create a renderer for the window");
@@ -190,7 +197,8 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
     if (!target) {
         // Headless runs draw nothing per frame; a screenshot gets a renderer of its own
         // (kept for the next one) so later frames stay as cheap as before.
-        if (!screenshotRenderer_) screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height);
+        if (!screenshotRenderer_)
+            screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height);
         target = screenshotRenderer_.get();
         if (!target) return false;
         target->Resize(screen_.width, screen_.height);
@@ -206,11 +214,14 @@ void Application::PollPlatformEvents() {
     int outW = screen_.width, outH = screen_.height;
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
-    float sx = static_cast<float>(outW) / std::max(1, winW), sy = static_cast<float>(outH) / std::max(1, winH);
+    float sx = static_cast<float>(outW) / std::max(1, winW),
+          sy = static_cast<float>(outH) / std::max(1, winH);
     auto toScreen = [&](int x, int y) { return Vec2{x * sx, outH - y * sy}; };
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_QUIT:
+                quitRequested_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -220,39 +231,76 @@ void Application::PollPlatformEvents() {
                         break;
                     }
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        SetPaused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) events_->PointerDown(toScreen(ev.button.x, ev.button.y));
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    events_->PointerDown(toScreen(ev.button.x, ev.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT) events_->PointerUp(toScreen(ev.button.x, ev.button.y));
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    events_->PointerUp(toScreen(ev.button.x, ev.button.y));
                 break;
-            case SDL_MOUSEMOTION: events_->PointerMove(toScreen(ev.motion.x, ev.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                events_->PointerMove(toScreen(ev.motion.x, ev.motion.y));
+                break;
             case SDL_KEYDOWN:
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: events_->PressKey(Key::Back); break;
-                    case SDLK_RETURN: events_->PressKey(Key::Enter); break;
-                    case SDLK_BACKSPACE: events_->PressKey(Key::Backspace); break;
-                    case SDLK_LEFT: events_->PressKey(Key::Left); break;
-                    case SDLK_RIGHT: events_->PressKey(Key::Right); break;
-                    case SDLK_UP: events_->PressKey(Key::Up); break;
-                    case SDLK_DOWN: events_->PressKey(Key::Down); break;
-                    case SDLK_TAB: events_->PressKey(Key::Tab); break;
-                    case SDLK_DELETE: events_->PressKey(Key::Delete); break;
-                    case SDLK_HOME: events_->PressKey(Key::Home); break;
-                    case SDLK_END: events_->PressKey(Key::End); break;
-                    case SDLK_F1: events_->PressKey(Key::F1); break;
-                    default: break;
+                    case SDLK_AC_BACK:
+                        events_->PressKey(Key::Back);
+                        break;
+                    case SDLK_RETURN:
+                        events_->PressKey(Key::Enter);
+                        break;
+                    case SDLK_BACKSPACE:
+                        events_->PressKey(Key::Backspace);
+                        break;
+                    case SDLK_LEFT:
+                        events_->PressKey(Key::Left);
+                        break;
+                    case SDLK_RIGHT:
+                        events_->PressKey(Key::Right);
+                        break;
+                    case SDLK_UP:
+                        events_->PressKey(Key::Up);
+                        break;
+                    case SDLK_DOWN:
+                        events_->PressKey(Key::Down);
+                        break;
+                    case SDLK_TAB:
+                        events_->PressKey(Key::Tab);
+                        break;
+                    case SDLK_DELETE:
+                        events_->PressKey(Key::Delete);
+                        break;
+                    case SDLK_HOME:
+                        events_->PressKey(Key::Home);
+                        break;
+                    case SDLK_END:
+                        events_->PressKey(Key::End);
+                        break;
+                    case SDLK_F1:
+                        events_->PressKey(Key::F1);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            case SDL_TEXTINPUT: events_->TypeText(ev.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                events_->TypeText(ev.text.text);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -277,7 +325,8 @@ int Application::Run() {
             auto frameEnd = last + std::chrono::duration<double>(1.0 / time_.targetFrameRate);
             auto left = frameEnd - clock::now();
             if (left > std::chrono::milliseconds(1))
-                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+                SDL_Delay(
+                    static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
         }
     }
     return 0;

@@ -35,21 +35,21 @@ class Renderer;
 class Audio;
 
 struct AppConfig {
-    bool headless = false;        // no window; with offscreen set, frames are still drawn
-    bool offscreen = false;       // draw into an offscreen surface (screenshots)
+    bool headless = false;   // no window; with offscreen set, frames are still drawn
+    bool offscreen = false;  // draw into an offscreen surface (screenshots)
     int width = 540, height = 960;
     float dpi = 160;
-    std::optional<Rect> safeArea;  // pixels; the whole screen when unset
-    std::filesystem::path dataDir;       // empty: the preference store lives in memory
-    std::filesystem::path resourceDir;   // empty: found next to the executable
-    std::optional<DateTime> date;        // fixes the clock
-    uint64_t seed = 0;                   // 0: seeded from the clock
+    std::optional<Rect> safeArea;       // pixels; the whole screen when unset
+    std::filesystem::path dataDir;      // empty: the preference store lives in memory
+    std::filesystem::path resourceDir;  // empty: found next to the executable
+    std::optional<DateTime> date;       // fixes the clock
+    uint64_t seed = 0;                  // 0: seeded from the clock
     bool logToConsole = true;
     std::string title = "Ninefold";
 };
 
 class Application {
-public:
+  public:
     explicit Application(AppConfig config);
     ~Application();
     Application(const Application&) = delete;
@@ -120,7 +120,7 @@ public:
     // run after every object of the scene was created).
     void RunOnce(std::function<void()> fn) { onceQueue_.push_back(std::move(fn)); }
 
-private:
+  private:
     void PollPlatformEvents();
     void FitCanvases();
     void Draw();

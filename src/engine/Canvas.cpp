@@ -23,7 +23,8 @@ Canvas* Canvas::RootCanvas() {
 }
 
 float CanvasScaler::ScaleFactorFor(const Screen& screen) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0)
+        return 1;
     float logW = std::log2(screen.width / referenceResolution.x);
     float logH = std::log2(screen.height / referenceResolution.y);
     float blended = Lerp(logW, logH, Clamp01(matchWidthOrHeight));

@@ -10,7 +10,7 @@ namespace engine {
 struct Screen;
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // for nested canvases
 
@@ -25,14 +25,14 @@ public:
     Vec2 ScreenToCanvas(Vec2 screen) const;  // local point of the canvas rectangle
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 
-private:
+  private:
     float scaleFactor_ = 1;
 };
 
 // Scales a root canvas with the screen size: the reference resolution, and a match
 // between width (0) and height (1) blended logarithmically.
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution{1440, 2560};
     float matchWidthOrHeight = 0;
 
@@ -41,7 +41,7 @@ public:
 
 // Fades and blocks a subtree as a whole.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

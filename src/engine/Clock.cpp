@@ -29,10 +29,14 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
 }
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -40,7 +44,9 @@ int DateTime::DaysInMonth(int y, int m) {
     return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-int64_t DateTime::DayNumber() const { return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)); }
+int64_t DateTime::DayNumber() const {
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
 
 DateTime DateTime::FromDayNumber(int64_t days) {
     DateTime t;
@@ -48,7 +54,9 @@ DateTime DateTime::FromDayNumber(int64_t days) {
     return t;
 }
 
-int64_t DateTime::Seconds() const { return DayNumber() * 86400 + hour * 3600 + minute * 60 + second; }
+int64_t DateTime::Seconds() const {
+    return DayNumber() * 86400 + hour * 3600 + minute * 60 + second;
+}
 
 DateTime DateTime::FromSeconds(int64_t s) {
     int64_t days = FloorDiv(s, 86400);
@@ -65,7 +73,9 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>(((d % 7) + 7 + 4) % 7);
 }
 
-int DateTime::DayOfYear() const { return static_cast<int>(DayNumber() - DaysFromCivil(year, 1, 1)) + 1; }
+int DateTime::DayOfYear() const {
+    return static_cast<int>(DayNumber() - DaysFromCivil(year, 1, 1)) + 1;
+}
 
 DateTime DateTime::AddDays(int64_t days) const {
     DateTime t = FromDayNumber(DayNumber() + days);
@@ -84,7 +94,9 @@ DateTime DateTime::AddMonths(int months) const {
     return t;
 }
 
-std::string DateTime::DateString() const { return fmt::format("{:04}-{:02}-{:02}", year, month, day); }
+std::string DateTime::DateString() const {
+    return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+}
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second);
@@ -100,7 +112,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     };
     DateTime t;
     if (!(text.size() == 10 || text.size() == 19)) return std::nullopt;
-    if (!number(0, 4, t.year) || text[4] != '-' || !number(5, 2, t.month) || text[7] != '-' || !number(8, 2, t.day))
+    if (!number(0, 4, t.year) || text[4] != '-' || !number(5, 2, t.month) || text[7] != '-' ||
+        !number(8, 2, t.day))
         return std::nullopt;
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return std::nullopt;
     if (text.size() == 19) {

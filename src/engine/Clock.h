@@ -40,7 +40,7 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     // The current local time: the system's, or the fixed start plus the time that has
     // passed since it was fixed (in unscaled game time when advanced by the loop).
     DateTime Now() const;
@@ -52,7 +52,7 @@ public:
     bool IsFixed() const { return fixed_.has_value(); }
     void Advance(double seconds);
 
-private:
+  private:
     std::optional<DateTime> fixed_;
     double elapsed_ = 0;
 };

@@ -11,9 +11,13 @@ Component::~Component() {
     if (updateSlot_ >= 0 && gameObject_) gameObject_->scene()->Unregister(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Application& Component::app() const { return gameObject_->scene()->app(); }
+Application& Component::app() const {
+    return gameObject_->scene()->app();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -65,8 +69,12 @@ CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
     return app().scheduler().Start(this, std::move(coroutine));
 }
 
-void Component::StopCoroutine(const CoroutineHandle& handle) { app().scheduler().Stop(handle); }
+void Component::StopCoroutine(const CoroutineHandle& handle) {
+    app().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { app().scheduler().StopAll(this); }
+void Component::StopAllCoroutines() {
+    app().scheduler().StopAll(this);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ContentSizeFitter : public Component {
-public:
+  public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;
@@ -16,7 +16,7 @@ public:
     // Applies the preferred size now.
     void Fit();
 
-protected:
+  protected:
     // A layout group on the object fits it as part of its own rebuild.
     void LateUpdate() override;
 };

@@ -38,10 +38,18 @@ void WaitAwaiter::await_suspend(Coroutine::Handle h) {
     h.promise().wait = std::move(wait);
 }
 
-WaitAwaiter WaitFrame() { return {Wait::Of(Wait::Kind::Frame)}; }
-WaitAwaiter WaitSeconds(float seconds) { return {Wait::Of(Wait::Kind::Seconds, seconds)}; }
-WaitAwaiter WaitSecondsRealtime(float seconds) { return {Wait::Of(Wait::Kind::SecondsRealtime, seconds)}; }
-WaitAwaiter WaitEndOfFrame() { return {Wait::Of(Wait::Kind::EndOfFrame)}; }
+WaitAwaiter WaitFrame() {
+    return {Wait::Of(Wait::Kind::Frame)};
+}
+WaitAwaiter WaitSeconds(float seconds) {
+    return {Wait::Of(Wait::Kind::Seconds, seconds)};
+}
+WaitAwaiter WaitSecondsRealtime(float seconds) {
+    return {Wait::Of(Wait::Kind::SecondsRealtime, seconds)};
+}
+WaitAwaiter WaitEndOfFrame() {
+    return {Wait::Of(Wait::Kind::EndOfFrame)};
+}
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
     Wait w = Wait::Of(Wait::Kind::Until);
     w.until = std::move(condition);
@@ -85,14 +93,20 @@ CoroutineHandle Scheduler::Start(Component* owner, Coroutine coroutine) {
 bool Scheduler::Ready(const Wait& w, Phase phase) const {
     constexpr double kEpsilon = 1e-5;
     switch (w.kind) {
-        case Wait::Kind::None: return true;
-        case Wait::Kind::Child: return false;
-        case Wait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case Wait::Kind::Frame: return phase == Phase::Step && frame_ > w.frame;
-        case Wait::Kind::Seconds: return phase == Phase::Step && frame_ > w.frame && scaledTime_ + kEpsilon >= w.target;
+        case Wait::Kind::None:
+            return true;
+        case Wait::Kind::Child:
+            return false;
+        case Wait::Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        case Wait::Kind::Frame:
+            return phase == Phase::Step && frame_ > w.frame;
+        case Wait::Kind::Seconds:
+            return phase == Phase::Step && frame_ > w.frame && scaledTime_ + kEpsilon >= w.target;
         case Wait::Kind::SecondsRealtime:
             return phase == Phase::Step && frame_ > w.frame && unscaledTime_ + kEpsilon >= w.target;
-        case Wait::Kind::Until: return phase == Phase::Step && frame_ > w.frame && (!w.until || w.until());
+        case Wait::Kind::Until:
+            return phase == Phase::Step && frame_ > w.frame && (!w.until || w.until());
     }
     return false;
 }
@@ -172,13 +186,15 @@ void Scheduler::StopAll(const Component* owner) {
 }
 
 bool Scheduler::IsRunning(const CoroutineHandle& handle) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const std::unique_ptr<Entry>& e) { return e->id == handle.id && !e->finished && !e->stopped; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const std::unique_ptr<Entry>& e) {
+        return e->id == handle.id && !e->finished && !e->stopped;
+    });
 }
 
 size_t Scheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const std::unique_ptr<Entry>& e) { return !e->finished && !e->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const std::unique_ptr<Entry>& e) { return !e->finished && !e->stopped; }));
 }
 
 namespace {

@@ -25,8 +25,8 @@ class Component;
 struct Wait {
     enum class Kind { None, Frame, Seconds, SecondsRealtime, EndOfFrame, Until, Child };
     Kind kind = Kind::None;
-    double target = 0;      // time at which a timed wait is over
-    uint64_t frame = 0;     // frame in which the wait began
+    double target = 0;   // time at which a timed wait is over
+    uint64_t frame = 0;  // frame in which the wait began
     std::function<bool()> until;
 
     static Wait Of(Kind kind, double target = 0) {
@@ -38,14 +38,16 @@ struct Wait {
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         Wait wait;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
 
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -89,7 +91,7 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -118,7 +120,7 @@ struct CoroutineHandle {
 };
 
 class Scheduler {
-public:
+  public:
     enum class Phase { Immediate, Step, EndOfFrame };
 
     Scheduler();
@@ -144,7 +146,7 @@ public:
     double scaledTime() const { return scaledTime_; }
     double unscaledTime() const { return unscaledTime_; }
 
-private:
+  private:
     struct Entry;
     void Advance(Entry& e, Phase phase);
     bool Ready(const Wait& w, Phase phase) const;

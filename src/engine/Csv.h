@@ -10,7 +10,7 @@
 namespace engine {
 
 class Csv {
-public:
+  public:
     using Row = std::vector<std::string>;
 
     struct Problem {

@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object in the running application's scene, under parent if given.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Marks an object or component for destruction at the end of the frame, or
@@ -49,7 +49,9 @@ public:
     GameObject* parent() const { return parent_; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     size_t ChildCount() const { return children_.size(); }
-    GameObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* Child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -109,7 +111,7 @@ public:
     // Objects survive scene changes; the game has one scene, so this only records the wish.
     void DontDestroyOnLoad() { dontDestroyOnLoad_ = true; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
 

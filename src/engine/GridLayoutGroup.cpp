@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
 void GridLayoutGroup::HashSettings(uint64_t& hash) const {
@@ -68,7 +70,8 @@ void GridLayoutGroup::Arrange(const std::vector<GameObject*>& children, Vec2 siz
     if (n == 0) return;
     Vec2i cells = CellCounts(n);
     int perLine = startAxis == Axis::Horizontal ? cells.x : cells.y;
-    Vec2 block{cells.x * cellSize.x + (cells.x - 1) * spacing.x, cells.y * cellSize.y + (cells.y - 1) * spacing.y};
+    Vec2 block{cells.x * cellSize.x + (cells.x - 1) * spacing.x,
+               cells.y * cellSize.y + (cells.y - 1) * spacing.y};
     Vec2 inner{size.x - padding.Horizontal(), size.y - padding.Vertical()};
     Vec2 align = AlignmentFractions();
     Vec2 origin{padding.left + (inner.x - block.x) * align.x, padding.top + (inner.y - block.y) * align.y};

@@ -6,7 +6,7 @@
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -24,11 +24,11 @@ public:
     // Columns and rows the grid uses for count children at its current size.
     Vec2i CellCounts(int count) const;
 
-protected:
+  protected:
     void HashSettings(uint64_t& hash) const override;
     void Arrange(const std::vector<GameObject*>& children, Vec2 size) override;
 
-private:
+  private:
     // Cells that fit along one axis of the inner rectangle (at least one).
     int FittingCells(float inner, float cell, float gap) const;
 };

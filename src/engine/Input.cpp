@@ -34,7 +34,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
     return hits;
 }
 
-GameObject* EventSystem::Raycast(Vec2 screen) { return Hit(screen, nullptr); }
+GameObject* EventSystem::Raycast(Vec2 screen) {
+    return Hit(screen, nullptr);
+}
 
 GameObject* EventSystem::Hit(Vec2 screen, std::vector<GameObject*>* all) {
     hitList_.Build(app_.scene(), app_.screen());
@@ -84,7 +86,8 @@ void EventSystem::PointerDown(Vec2 screen) {
 
     GameObject* drag = FindHandler<IDragHandler>(hit);
     data_.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
 }
 
 void EventSystem::PointerMove(Vec2 screen) {
@@ -106,12 +109,14 @@ void EventSystem::PointerMove(Vec2 screen) {
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
         // A press on something else than the dragged object is cancelled by the drag.
         if (data_.pointerPress.Get() != drag) {
-            Execute<IPointerUpHandler>(data_.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+            Execute<IPointerUpHandler>(data_.pointerPress.Get(),
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
             data_.eligibleForClick = false;
             data_.pointerPress.Reset();
         }
     }
-    if (data_.pointerDrag) Execute<IDragHandler>(data_.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data_); });
+    if (data_.pointerDrag)
+        Execute<IDragHandler>(data_.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data_); });
 }
 
 void EventSystem::PointerUp(Vec2 screen) {

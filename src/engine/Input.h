@@ -17,13 +17,13 @@ class Application;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;       // screen pixels, origin bottom left
-    Vec2 delta;          // since the previous event of this pointer
-    Vec2 pressPosition;  // where the pointer went down
-    Ref<GameObject> pointerEnter;       // top-most object under the pointer (not tested while pressed)
-    Ref<GameObject> pointerPress;       // object that received the down event (or would be clicked)
-    Ref<GameObject> rawPointerPress;    // top-most object under the pointer at the down event
-    Ref<GameObject> pointerDrag;        // object receiving drag events
+    Vec2 position;                    // screen pixels, origin bottom left
+    Vec2 delta;                       // since the previous event of this pointer
+    Vec2 pressPosition;               // where the pointer went down
+    Ref<GameObject> pointerEnter;     // top-most object under the pointer (not tested while pressed)
+    Ref<GameObject> pointerPress;     // object that received the down event (or would be clicked)
+    Ref<GameObject> rawPointerPress;  // top-most object under the pointer at the down event
+    Ref<GameObject> pointerDrag;      // object receiving drag events
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;
@@ -65,7 +65,7 @@ struct IEndDragHandler {
 enum class Key { Back, Enter, Backspace, Left, Right, Up, Down, Tab, Delete, Home, End, F1, Count };
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Application& app) : app_(app) {}
 
     // Minimum movement in pixels before a press becomes a drag.
@@ -95,7 +95,7 @@ public:
     // Start of a frame: the pending presses become this frame's.
     void BeginFrame();
 
-private:
+  private:
     template <class Handler>
     static GameObject* FindHandler(GameObject* from);
     void UpdateHit(Vec2 screen);

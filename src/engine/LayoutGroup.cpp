@@ -11,8 +11,12 @@ namespace {
 constexpr uint64_t kHashSeed = 1469598103934665603ull;
 
 // One component of a vector by axis: 0 = x, 1 = y.
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 void LayoutGroup::HashMix(uint64_t& hash, const void* data, size_t bytes) {
@@ -57,7 +61,8 @@ void LayoutGroup::Rebuild() {
     for (GameObject* child : children) {
         if (auto* nested = child->GetComponent<LayoutGroup>(); nested && nested->IsActiveAndEnabled())
             nested->Rebuild();
-        else if (auto* fitter = child->GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
+        else if (auto* fitter = child->GetComponent<ContentSizeFitter>();
+                 fitter && fitter->IsActiveAndEnabled())
             fitter->Fit();
     }
     if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
@@ -136,7 +141,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<GameObject*>& ch
         float slot = Axis(s, main) + extraPerChild;
         Vec2 topLeft;
         Axis(topLeft, main) = cursor + (slot - Axis(s, main)) * Axis(align, main);
-        Axis(topLeft, cross) = Axis(start, cross) + (Axis(inner, cross) - Axis(s, cross)) * Axis(align, cross);
+        Axis(topLeft, cross) =
+            Axis(start, cross) + (Axis(inner, cross) - Axis(s, cross)) * Axis(align, cross);
         PlaceChild(children[i]->transform(), topLeft, s);
         cursor += slot + spacing;
     }

@@ -24,7 +24,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     // Where the children sit when they take less room than the rectangle offers.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -37,7 +37,7 @@ public:
     // The size the children need with the padding, for a ContentSizeFitter.
     virtual Vec2 PreferredSize() const = 0;
 
-protected:
+  protected:
     void OnEnable() override { dirty_ = true; }
     void LateUpdate() override;
 
@@ -58,7 +58,7 @@ protected:
         HashMix(hash, &value, sizeof(value));
     }
 
-private:
+  private:
     uint64_t InputHash() const;
 
     bool dirty_ = true;
@@ -67,7 +67,7 @@ private:
 
 // Children one after another along one axis; shared by the horizontal and vertical groups.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     // With control and force expand on an axis the group sizes the children: along
     // the row they share the free length equally, across it they fill the rectangle.
@@ -81,22 +81,22 @@ public:
 
     Vec2 PreferredSize() const override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void HashSettings(uint64_t& hash) const override;
     void Arrange(const std::vector<GameObject*>& children, Vec2 size) override;
 
-private:
+  private:
     bool vertical_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

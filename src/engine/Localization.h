@@ -13,7 +13,7 @@ namespace engine {
 class PreferenceStore;
 
 class Localization {
-public:
+  public:
     Localization();
     ~Localization();
     Localization(const Localization&) = delete;
@@ -42,7 +42,7 @@ public:
 
     static constexpr const char* kLanguageKey = "Language";
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The engine's log: levelled lines to stderr, to a file in the data folder and to any
 // number of extra sinks (tests capture lines this way and assert them exactly).
-#include <cstdio>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -23,7 +23,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     Log();
@@ -48,7 +48,7 @@ public:
     void SetEnabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
 
-private:
+  private:
     std::mutex mutex_;
     LogLevel consoleLevel_ = LogLevel::Info;
     bool console_ = true;
@@ -64,7 +64,7 @@ private:
 
 // Collects lines while it lives; what tests use to assert exact log lines.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(Log& log);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -77,7 +77,7 @@ public:
     size_t Count(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     Log& log_;
     int id_;
     mutable std::mutex mutex_;
@@ -86,9 +86,17 @@ private:
 
 // Writes to the running application's log, or to stderr when none runs.
 void LogWrite(LogLevel level, std::string_view text);
-inline void LogDebug(std::string_view text) { LogWrite(LogLevel::Debug, text); }
-inline void LogInfo(std::string_view text) { LogWrite(LogLevel::Info, text); }
-inline void LogWarning(std::string_view text) { LogWrite(LogLevel::Warning, text); }
-inline void LogError(std::string_view text) { LogWrite(LogLevel::Error, text); }
+inline void LogDebug(std::string_view text) {
+    LogWrite(LogLevel::Debug, text);
+}
+inline void LogInfo(std::string_view text) {
+    LogWrite(LogLevel::Info, text);
+}
+inline void LogWarning(std::string_view text) {
+    LogWrite(LogLevel::Warning, text);
+}
+inline void LogError(std::string_view text) {
+    LogWrite(LogLevel::Error, text);
+}
 
 }  // namespace engine

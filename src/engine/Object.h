@@ -14,7 +14,7 @@ struct LifeToken {
 };
 
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -22,7 +22,7 @@ public:
 
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 
@@ -30,7 +30,7 @@ private:
 // Ref rather than raw pointers that could outlive a frame.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: Ref r = nullptr reads naturally
     Ref(T* object) {        // NOLINT: implicit, like a pointer
@@ -53,7 +53,7 @@ public:
         ptr_ = nullptr;
     }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
 };

@@ -65,7 +65,8 @@ void ParticleBurst::Play() {
         p.spin = random.Range(spinMin, spinMax);
         p.rotation = random.Range(0.0f, 360.0f);
         std::shared_ptr<Sprite> sprite;
-        if (!sprites.empty()) sprite = sprites[static_cast<size_t>(random.Range(0, static_cast<int>(sprites.size())))];
+        if (!sprites.empty())
+            sprite = sprites[static_cast<size_t>(random.Range(0, static_cast<int>(sprites.size())))];
         p.position = {};
         p.age = 0;
         p.alive = true;
@@ -136,7 +137,9 @@ void ParticleBurst::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void ParticleBurst::OnDisable() { Stop(); }
+void ParticleBurst::OnDisable() {
+    Stop();
+}
 
 void ParticleBurst::Update() {
     const Time& time = app().time();

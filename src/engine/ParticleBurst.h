@@ -19,13 +19,13 @@ class Image;
 class Sprite;
 
 class ParticleBurst : public Component {
-public:
+  public:
     // Each particle picks one at random; none draws plain squares of startColor.
     std::vector<std::shared_ptr<Sprite>> sprites;
     int count = 12;
-    Vec2 particleSize{48, 48};  // canvas units
+    Vec2 particleSize{48, 48};                     // canvas units
     float lifetimeMin = 0.6f, lifetimeMax = 1.0f;  // seconds
-    float speedMin = 400, speedMax = 900;           // canvas units per second
+    float speedMin = 400, speedMax = 900;          // canvas units per second
     // Directions of flight in degrees: 0 = right, 90 = up.
     float angleMin = 0, angleMax = 360;
     Vec2 gravity{0, -1800};  // canvas units per second squared
@@ -54,12 +54,12 @@ public:
     // The pooled particle objects, live or not.
     std::vector<GameObject*> ParticleObjects() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct Particle {
         Ref<GameObject> object;
         Ref<Image> image;

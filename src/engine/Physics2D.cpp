@@ -18,14 +18,20 @@ bool BoxCollider2D::ContainsWorldPoint(Vec2 world) const {
     return std::abs(local.x) <= size.x * 0.5f && std::abs(local.y) <= size.y * 0.5f;
 }
 
-void BoxCollider2D::OnEnable() { app().physics().Add(this); }
-void BoxCollider2D::OnDisable() { app().physics().Remove(this); }
+void BoxCollider2D::OnEnable() {
+    app().physics().Add(this);
+}
+void BoxCollider2D::OnDisable() {
+    app().physics().Remove(this);
+}
 
 void Physics2D::Add(BoxCollider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
 }
 
-void Physics2D::Remove(BoxCollider2D* c) { std::erase(colliders_, c); }
+void Physics2D::Remove(BoxCollider2D* c) {
+    std::erase(colliders_, c);
+}
 
 BoxCollider2D* Physics2D::OverlapPoint(Vec2 world, int layerMask) const {
     for (BoxCollider2D* c : colliders_)

@@ -9,20 +9,20 @@
 namespace engine {
 
 class BoxCollider2D final : public Component {
-public:
+  public:
     Vec2 size{1, 1};  // in the object's local units
     Vec2 offset{0, 0};
     // Sizes the box to the object's rectangle.
     void FitToRect();
     bool ContainsWorldPoint(Vec2 world) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
 class Physics2D {
-public:
+  public:
     static constexpr int kAllLayers = ~0;
 
     // The first enabled collider on an active object of the mask's layers that
@@ -33,7 +33,7 @@ public:
     void Add(BoxCollider2D* c);
     void Remove(BoxCollider2D* c);
 
-private:
+  private:
     std::vector<BoxCollider2D*> colliders_;
 };
 

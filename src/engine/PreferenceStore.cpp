@@ -20,7 +20,7 @@ using Value = std::variant<int, std::string>;
 // Memory and change tracking shared by both backends, so the memory store used by unit
 // tests answers exactly as the file-backed one does.
 class CachedStore : public PreferenceStore {
-public:
+  public:
     int GetInt(const std::string& key, int fallback) const override {
         auto it = values_.find(key);
         if (it == values_.end()) return fallback;
@@ -53,7 +53,7 @@ public:
     }
     bool HasUnsavedChanges() const override { return wipe_ || !dirty_.empty(); }
 
-protected:
+  protected:
     // Persists the pending changes all together or not at all.
     virtual bool Write() = 0;
 
@@ -74,7 +74,7 @@ protected:
 };
 
 class MemoryStore final : public CachedStore {
-protected:
+  protected:
     bool Write() override { return true; }
 };
 
@@ -102,14 +102,14 @@ bool IsPassing(int code) {
 }
 
 class SqliteStore final : public CachedStore {
-public:
+  public:
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenError& error) {
         auto store = std::make_unique<SqliteStore>();
         if (!store->OpenFile(file, error)) return nullptr;
         return store;
     }
 
-protected:
+  protected:
     bool Write() override {
         sqlite3* db = db_.get();
         bool ok = Run(begin_.get());
@@ -138,7 +138,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     static void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
         // SQLITE_STATIC: the text outlives the statement's use, which ends in Run.
         sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);

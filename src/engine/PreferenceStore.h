@@ -14,7 +14,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     // Opens (creating if needed) the store in this file. A file that cannot be read as a

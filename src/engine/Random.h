@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 5489u) : engine_(seed) {}
 
     void Seed(uint64_t seed) {
@@ -27,7 +27,7 @@ public:
     void Script(double value) { scripted_.push_back(value); }
     size_t ScriptedLeft() const { return scripted_.size(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<double> scripted_;
 };

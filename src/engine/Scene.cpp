@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(this, std::move(name));
@@ -59,7 +61,8 @@ void Scene::Compact() {
 }
 
 size_t Scene::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void Scene::RunStarts() {

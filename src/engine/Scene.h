@@ -12,7 +12,7 @@ namespace engine {
 class Application;
 
 class Scene {
-public:
+  public:
     explicit Scene(Application* app) : app_(app) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -57,7 +57,7 @@ public:
 
     size_t LiveComponentCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

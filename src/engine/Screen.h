@@ -18,7 +18,7 @@ struct Screen {
 };
 
 class Camera {
-public:
+  public:
     static constexpr float kViewHeight = 10.0f;  // world units from bottom to top of the screen
 
     explicit Camera(const Screen& screen) : screen_(&screen) {}
@@ -38,7 +38,7 @@ public:
         return {ppu, 0, 0, -ppu, screen_->width * 0.5f, screen_->height * 0.5f};
     }
 
-private:
+  private:
     const Screen* screen_;
 };
 

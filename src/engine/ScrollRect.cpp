@@ -9,11 +9,15 @@
 namespace engine {
 
 namespace {
-constexpr float kFitSlack = 0.01f;     // canvas units: a content this close to the view's size fits
-constexpr float kRestSpeed = 1.0f;     // canvas units per second: slower than this is at rest
+constexpr float kFitSlack = 0.01f;  // canvas units: a content this close to the view's size fits
+constexpr float kRestSpeed = 1.0f;  // canvas units per second: slower than this is at rest
 
-float& AxisOf(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisOf(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far an over-pull shows: it grows ever slower and never exceeds the view's size.
 float RubberDelta(float overStretch, float viewSize) {
@@ -51,7 +55,9 @@ GameObject* ScrollRect::View() const {
     return gameObject();
 }
 
-Rect ScrollRect::ViewBounds() const { return View()->transform().LocalRect(); }
+Rect ScrollRect::ViewBounds() const {
+    return View()->transform().LocalRect();
+}
 
 Rect ScrollRect::ContentBounds() const {
     GameObject* c = content.Get();
@@ -107,7 +113,9 @@ Vec2 ScrollRect::PointerInContentParent(const PointerEventData& e) const {
     return parent ? parent->transform().InverseTransformPoint(e.WorldPosition()) : e.WorldPosition();
 }
 
-void ScrollRect::Clamp() { MoveContentBy(BoundsOffset()); }
+void ScrollRect::Clamp() {
+    MoveContentBy(BoundsOffset());
+}
 
 Vec2 ScrollRect::normalizedPosition() const {
     Rect c = ContentBounds(), v = ViewBounds();
@@ -138,9 +146,13 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
     NotifyIfMoved();
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 Vec2 ScrollRect::ContentPosition() const {
     GameObject* c = content.Get();
@@ -214,7 +226,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnEnable() {
     havePrevious_ = false;

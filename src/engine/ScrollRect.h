@@ -20,13 +20,13 @@ class GameObject;
 
 // Listeners told the new normalised position.
 class ScrollRectEvent {
-public:
+  public:
     void AddListener(std::function<void(Vec2)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
     void Invoke(Vec2 value) const;
 
-private:
+  private:
     std::vector<std::function<void(Vec2)>> listeners_;
 };
 
@@ -35,7 +35,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType {
         Unrestricted,  // the content goes wherever it is dragged
         Elastic,       // it may be pulled past its bounds, with resistance, and springs back
@@ -89,12 +89,12 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     GameObject* View() const;
     // Whether the content is larger than the view along an axis (0 = x, 1 = y).
     bool CanMove(int axis) const;

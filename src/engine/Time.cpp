@@ -4,8 +4,14 @@
 
 namespace engine {
 
-float Time::DeltaTime() { return Application::Current().time().deltaTime; }
-double Time::Now() { return Application::Current().time().time; }
-uint64_t Time::FrameCount() { return Application::Current().time().frameCount; }
+float Time::DeltaTime() {
+    return Application::Current().time().deltaTime;
+}
+double Time::Now() {
+    return Application::Current().time().time;
+}
+uint64_t Time::FrameCount() {
+    return Application::Current().time().frameCount;
+}
 
 }  // namespace engine

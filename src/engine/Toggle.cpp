@@ -14,9 +14,13 @@ void ToggleEvent::Invoke(bool value) const {
         if (l) l(value);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
@@ -63,9 +67,13 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() { ShowState(); }
+void Toggle::OnEnable() {
+    ShowState();
+}
 
-void Toggle::Start() { ShowState(); }
+void Toggle::Start() {
+    ShowState();
+}
 
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->Unregister(this);

@@ -15,18 +15,18 @@ class ToggleGroup;
 
 // Listeners told the new value, in the order they were added.
 class ToggleEvent {
-public:
+  public:
     void AddListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
     void Invoke(bool value) const;
 
-private:
+  private:
     std::vector<std::function<void(bool)>> listeners_;
 };
 
 class Toggle : public Component, public IPointerClickHandler {
-public:
+  public:
     ToggleEvent onValueChanged;
     // The background; the object's own graphic when unset.
     Ref<Graphic> targetGraphic;
@@ -53,13 +53,13 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     // Both show the state: builders set the graphic after adding the toggle.
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowState();

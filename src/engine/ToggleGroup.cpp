@@ -1,6 +1,5 @@
 #include "engine/ToggleGroup.h"
 
-
 #include "engine/Toggle.h"
 
 namespace engine {
@@ -28,7 +27,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return FirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return FirstActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::FirstActiveToggle() const {
     for (auto& ref : toggles_)

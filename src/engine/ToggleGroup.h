@@ -10,7 +10,7 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     // False: the toggle that is on stays on when clicked, so one is always chosen
     // once the player has chosen.
     bool allowSwitchOff = false;
@@ -25,7 +25,7 @@ public:
     void EnsureValidState();
     const std::vector<Ref<Toggle>>& Toggles() const { return toggles_; }
 
-private:
+  private:
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);

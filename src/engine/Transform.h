@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject* gameObject() const { return owner_; }
@@ -66,7 +66,7 @@ public:
     // The parent changed: this subtree's world placement must be worked out again.
     void MarkDirty();
 
-private:
+  private:
     Vec2 AnchorReference() const;
     // Works out the cached rectangle and world matrix (and those of the parents) if stale.
     void Refresh() const;

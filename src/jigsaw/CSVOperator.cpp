@@ -13,7 +13,8 @@ namespace {
 
 bool ParseField(std::string_view field, int& out) {
     while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r')) field.remove_suffix(1);
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r'))
+        field.remove_suffix(1);
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), out);
     return !field.empty() && ec == std::errc() && end == field.data() + field.size();
 }

@@ -9,7 +9,7 @@
 namespace ninefold {
 
 class CSVOperator {
-public:
+  public:
     static constexpr std::string_view kCatalogueFile = "JigsawLevelConfig.csv";
 
     // The catalogue's rows in file order; none when the file is missing or empty.

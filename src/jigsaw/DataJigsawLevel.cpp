@@ -45,7 +45,8 @@ bool DataJigsawLevel::UpdateLevelIdIndex() {
 }
 
 const DataJigaswLevelIDIndex* DataJigsawLevel::Row(int index) const {
-    if (!LevelFileIdIndexList || index < 1 || static_cast<size_t>(index) > LevelFileIdIndexList->size()) return nullptr;
+    if (!LevelFileIdIndexList || index < 1 || static_cast<size_t>(index) > LevelFileIdIndexList->size())
+        return nullptr;
     return &(*LevelFileIdIndexList)[static_cast<size_t>(index - 1)];
 }
 

@@ -47,7 +47,7 @@ struct DataJigsawLevel {
     Json ToJson() const;
     static std::optional<DataJigsawLevel> FromJson(const Json& json, std::string& fault);
 
-private:
+  private:
     const DataJigaswLevelIDIndex* Row(int index) const;
 };
 

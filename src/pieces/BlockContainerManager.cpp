@@ -28,7 +28,8 @@ void BlockContainerManager::AddContainer(BlockContainer* container) {
 void BlockContainerManager::SpawnContainers(const SlotList& spawnLocation, int spawnPlanIndex) {
     BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance();
     if (!spawner) return;
-    for (auto& piece : spawner->SpawnContainers(spawnLocation, spawnPlanIndex)) containerList.push_back(piece);
+    for (auto& piece : spawner->SpawnContainers(spawnLocation, spawnPlanIndex))
+        containerList.push_back(piece);
 }
 
 void BlockContainerManager::UseContainer(BlockContainer* container, bool clear) {
@@ -38,7 +39,8 @@ void BlockContainerManager::UseContainer(BlockContainer* container, bool clear) 
     container->Reset();
     if (GameObjectPool* pool = GameObjectPool::Instance()) pool->CollectObject(container->gameObject());
     if (!clear)
-        std::erase_if(containerList, [container](const engine::Ref<BlockContainer>& p) { return p == container; });
+        std::erase_if(containerList,
+                      [container](const engine::Ref<BlockContainer>& p) { return p == container; });
 }
 
 BlockContainerManager::PieceList& BlockContainerManager::ResetContainerList() {
@@ -52,12 +54,14 @@ bool BlockContainerManager::IsRefreshing() const {
     return sequence && sequence->IsPlaying();
 }
 
-bool BlockContainerManager::RefreshContainers(const SlotList& spawnLocation, int spawnPlanIndex, Callback<> cb) {
+bool BlockContainerManager::RefreshContainers(const SlotList& spawnLocation, int spawnPlanIndex,
+                                              Callback<> cb) {
     if (IsRefreshing()) return false;
     ForgetDeadPieces();
     engine::Ref<BlockContainer> saved;
-    auto inBox = std::find_if(containerList.begin(), containerList.end(),
-                              [](const engine::Ref<BlockContainer>& p) { return p->blockArea == BlockArea::extraArea; });
+    auto inBox = std::find_if(
+        containerList.begin(), containerList.end(),
+        [](const engine::Ref<BlockContainer>& p) { return p->blockArea == BlockArea::extraArea; });
     if (inBox != containerList.end()) {
         saved = *inBox;
         containerList.erase(inBox);
@@ -83,11 +87,13 @@ void BlockContainerManager::LoadContainers(const DataMapInfo& mapInfo, const Slo
     if (mapInfo.containerLocationsName) {
         const auto& names = *mapInfo.containerLocationsName;
         for (const auto& slot : spawnLocations)
-            if (slot && std::find(names.begin(), names.end(), slot->name()) != names.end()) slots.push_back(slot);
+            if (slot && std::find(names.begin(), names.end(), slot->name()) != names.end())
+                slots.push_back(slot);
     } else if (!mapInfo.containerLocIds.empty()) {
         for (int index : mapInfo.containerLocIds) {
             if (index < 0 || index >= static_cast<int>(spawnLocations.size())) {
-                engine::LogError("LoadContainers: tray slot index " + std::to_string(index) + " is out of range");
+                engine::LogError("LoadContainers: tray slot index " + std::to_string(index) +
+                                 " is out of range");
                 continue;
             }
             slots.push_back(spawnLocations[index]);
@@ -97,7 +103,8 @@ void BlockContainerManager::LoadContainers(const DataMapInfo& mapInfo, const Slo
     }
 
     if (mapInfo.extraContainerId <= 0) {
-        for (auto& piece : spawner->LoadContainers(slots, mapInfo.containersId)) containerList.push_back(piece);
+        for (auto& piece : spawner->LoadContainers(slots, mapInfo.containersId))
+            containerList.push_back(piece);
         return;
     }
     std::vector<int> trayIds = mapInfo.containersId;
@@ -106,7 +113,8 @@ void BlockContainerManager::LoadContainers(const DataMapInfo& mapInfo, const Slo
     for (auto& piece : spawner->LoadContainers(slots, trayIds)) containerList.push_back(piece);
 
     if (!saveBox || !saveBox->extraLocation) {
-        engine::LogError("LoadContainers: there is no save box for shape " + std::to_string(mapInfo.extraContainerId));
+        engine::LogError("LoadContainers: there is no save box for shape " +
+                         std::to_string(mapInfo.extraContainerId));
         return;
     }
     BlockContainer* kept = spawner->CreateOnce(saveBox->extraLocation.Get(), mapInfo.extraContainerId);

@@ -102,8 +102,8 @@ void BlockContainerSpawnManager::Refresh() {
     weights = containersWeight.GetWeightList();
 }
 
-BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::SpawnContainers(const SlotList& spawnLocation,
-                                                                                  int spawnPlanIndex) {
+BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::SpawnContainers(
+    const SlotList& spawnLocation, int spawnPlanIndex) {
     PieceList pieces;
     if (spawnPlanIndex != 1 && spawnPlanIndex != 2) {
         engine::LogError("Wrong spawnPlanIndex input!");
@@ -122,8 +122,8 @@ BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::SpawnContainer
     return pieces;
 }
 
-BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::LoadContainers(const SlotList& spawnLocation,
-                                                                                 const std::vector<int>& stylesId) {
+BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::LoadContainers(
+    const SlotList& spawnLocation, const std::vector<int>& stylesId) {
     PieceList pieces;
     if (!initialised) Init();
     for (size_t i = 0; i < spawnLocation.size(); ++i) {
@@ -132,7 +132,8 @@ BlockContainerSpawnManager::PieceList BlockContainerSpawnManager::LoadContainers
             break;
         }
         if (!spawnLocation[i]) continue;
-        if (BlockContainer* piece = CreateOnce(spawnLocation[i].Get(), stylesId[i])) pieces.emplace_back(piece);
+        if (BlockContainer* piece = CreateOnce(spawnLocation[i].Get(), stylesId[i]))
+            pieces.emplace_back(piece);
     }
     return pieces;
 }

@@ -54,7 +54,8 @@ struct DataConfig {
     static constexpr const char* Res_ScoreChallengeLevelPath = "Config/ScoreChallengeLevels/ScoreLevel";
     static constexpr const char* Res_CollectChallengeLevelPath = "Config/CollectChallengeLevels/CollectLevel";
     static constexpr const char* Res_ClearChallengeLevelPath = "Config/ClearChallengeLevels/ClearLevel";
-    static constexpr const char* Res_ObstacleChallengeLevelPath = "Config/ObstacleChallengeLevels/ObstacleLevel";
+    static constexpr const char* Res_ObstacleChallengeLevelPath =
+        "Config/ObstacleChallengeLevels/ObstacleLevel";
     static constexpr const char* Res_PuzzleLevelPath = "Config/PuzzleLevels/P_level";
     static constexpr const char* Res_TutorialLevelPath = "Config/TutorialsLevels/TutorialsLevel";
     static constexpr const char* Res_PhaseRewardConfigPath = "Config/RewardConfig/PhaseRewardConfig";

@@ -5,7 +5,8 @@
 namespace ninefold {
 
 void DataGameSettingSaver::Awake() {
-    setting = DataSaveHelper::Load<DataGameSettingInfo>(GameSettingSaveName).value_or(DataGameSettingInfo::Default());
+    setting = DataSaveHelper::Load<DataGameSettingInfo>(GameSettingSaveName)
+                  .value_or(DataGameSettingInfo::Default());
     Save();
 }
 
@@ -24,6 +25,8 @@ void DataGameSettingSaver::SetVideoPlay(bool isOn) {
     Save();
 }
 
-void DataGameSettingSaver::Save() { DataSaveHelper::Save(GameSettingSaveName, setting); }
+void DataGameSettingSaver::Save() {
+    DataSaveHelper::Save(GameSettingSaveName, setting);
+}
 
 }  // namespace ninefold

@@ -6,7 +6,7 @@
 namespace ninefold {
 
 class DataGameSettingSaver : public Singleton<DataGameSettingSaver> {
-public:
+  public:
     static constexpr const char* GameSettingSaveName = "GameSetting";
 
     // Loads the record (or makes the default) and stores it at once, so the store

@@ -7,8 +7,12 @@ namespace ninefold {
 
 namespace {
 
-bool IsClearCount(int value) { return value >= 0 && value <= DataMapInfo::kMaxClearCount; }
-bool IsShapeId(int id) { return id >= DataMapInfo::kFirstShapeId && id <= DataMapInfo::kLastShapeId; }
+bool IsClearCount(int value) {
+    return value >= 0 && value <= DataMapInfo::kMaxClearCount;
+}
+bool IsShapeId(int id) {
+    return id >= DataMapInfo::kFirstShapeId && id <= DataMapInfo::kLastShapeId;
+}
 
 std::string BoardFault(const DataMapInfo& info) {
     constexpr size_t side = DataMapInfo::kSide;
@@ -21,7 +25,8 @@ std::string BoardFault(const DataMapInfo& info) {
             for (const auto& [column, count] : cells) {
                 if (column < 0 || column >= DataMapInfo::kSide)
                     return where + " column " + std::to_string(column) + " is off the board";
-                if (!IsClearCount(count)) return where + " column " + std::to_string(column) + " holds " + std::to_string(count);
+                if (!IsClearCount(count))
+                    return where + " column " + std::to_string(column) + " holds " + std::to_string(count);
             }
         }
         return "";
@@ -54,7 +59,8 @@ std::string DataMapInfo::FindFault(const std::vector<std::string>& slotNames) co
     for (int id : containersId)
         if (!IsShapeId(id)) return "containersId holds the unknown shape " + std::to_string(id);
     if (extraContainerId > 0) {
-        if (!IsShapeId(extraContainerId)) return "extraContainerId is the unknown shape " + std::to_string(extraContainerId);
+        if (!IsShapeId(extraContainerId))
+            return "extraContainerId is the unknown shape " + std::to_string(extraContainerId);
         if (std::find(containersId.begin(), containersId.end(), extraContainerId) == containersId.end())
             return "the save-box piece " + std::to_string(extraContainerId) + " is not in containersId";
     }
@@ -72,15 +78,18 @@ std::string DataMapInfo::FindFault(const std::vector<std::string>& slotNames) co
             return std::find(containerLocationsName->begin(), containerLocationsName->end(), slot) !=
                    containerLocationsName->end();
         });
-        if (static_cast<size_t>(named) != trayPieces) return count + " for " + std::to_string(named) + " named slots";
+        if (static_cast<size_t>(named) != trayPieces)
+            return count + " for " + std::to_string(named) + " named slots";
         return "";
     }
     if (!containerLocIds.empty()) {
         std::set<int> seen;
         for (int slot : containerLocIds) {
             if (slot < 0 || (!slotNames.empty() && static_cast<size_t>(slot) >= slotNames.size()))
-                return "containerLocIds holds the slot " + std::to_string(slot) + ", which the board does not have";
-            if (!seen.insert(slot).second) return "containerLocIds names the slot " + std::to_string(slot) + " twice";
+                return "containerLocIds holds the slot " + std::to_string(slot) +
+                       ", which the board does not have";
+            if (!seen.insert(slot).second)
+                return "containerLocIds names the slot " + std::to_string(slot) + " twice";
         }
         if (containerLocIds.size() != trayPieces)
             return count + " for " + std::to_string(containerLocIds.size()) + " slots in containerLocIds";

@@ -30,7 +30,8 @@ struct DataMapInfo {
     // Shape id of the piece in the save box; 0 or below when the box is empty.
     int extraContainerId = -1;
     // Rows of cells: 0 empty, 1 filled, 2 or more an obstacle needing that many clears.
-    std::vector<std::vector<int>> mapMatrix = std::vector<std::vector<int>>(kSide, std::vector<int>(kSide, 0));
+    std::vector<std::vector<int>> mapMatrix =
+        std::vector<std::vector<int>>(kSide, std::vector<int>(kSide, 0));
 
     // The shape ids of the pieces that stand in the tray: containersId without the
     // first occurrence of the save-box piece.

@@ -9,7 +9,8 @@ namespace ninefold {
 engine::PreferenceStore* DataSaveHelper::Store() {
     engine::Application* app = engine::Application::CurrentOrNull();
     if (!app) {
-        engine::LogError("[DataSaveHelper] No application is running; the player's records cannot be reached.");
+        engine::LogError(
+            "[DataSaveHelper] No application is running; the player's records cannot be reached.");
         return nullptr;
     }
     return &app->prefs();
@@ -55,7 +56,9 @@ void DataSaveHelper::WriteText(const std::string& name, const std::string& text)
     if (engine::PreferenceStore* store = Store()) store->SetString(name, text);
 }
 
-bool DataSaveHelper::IsKeyExist(const std::string& keyName) { return !ReadText(keyName).empty(); }
+bool DataSaveHelper::IsKeyExist(const std::string& keyName) {
+    return !ReadText(keyName).empty();
+}
 
 void DataSaveHelper::KeepCorrupt(const std::string& name, const std::string& text, const std::string& fault) {
     const std::string kept = name + std::string(kCorruptSuffix);

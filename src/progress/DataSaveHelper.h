@@ -19,7 +19,7 @@ class PreferenceStore;
 namespace ninefold {
 
 class DataSaveHelper {
-public:
+  public:
     static constexpr std::string_view kCorruptSuffix = "_corrupt";
 
     // Stores the record's text under name and flushes the store to disk.
@@ -41,7 +41,7 @@ public:
     // step of the game changes (a turn: its points, its props, the saved game) reaches
     // the disk in one transaction, all of it or none.
     class Batch {
-    public:
+      public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
@@ -75,7 +75,7 @@ public:
     // Logs why the text under name cannot be used and keeps it under name + "_corrupt".
     static void KeepCorrupt(const std::string& name, const std::string& text, const std::string& fault);
 
-private:
+  private:
     static engine::PreferenceStore* Store();
     static std::string ReadText(const std::string& name);
     static void WriteText(const std::string& name, const std::string& text);

@@ -9,7 +9,7 @@ namespace ninefold {
 
 template <class K, class V, class ValueEqual = std::equal_to<V>>
 class DictionaryComparer {
-public:
+  public:
     DictionaryComparer() = default;
     explicit DictionaryComparer(ValueEqual valueEqual) : valueEqual_(std::move(valueEqual)) {}
 
@@ -22,7 +22,7 @@ public:
         return true;
     }
 
-private:
+  private:
     ValueEqual valueEqual_{};
 };
 

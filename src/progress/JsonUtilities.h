@@ -8,7 +8,7 @@
 namespace ninefold {
 
 class JsonUtilities {
-public:
+  public:
     // The trimmed text starts and ends with {} or [] and parses as JSON; a parse
     // failure logs the parser's message.
     static bool IsValidJson(std::string_view json);

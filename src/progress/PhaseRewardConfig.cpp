@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kTable = "PhaseRewardConfig";
 
 std::optional<std::vector<PhaseRewardConfig>> Refuse(const std::string& fault) {
-    engine::LogError(std::string(kTable) + " is not a table of phases (" + fault + "); no phase rewards are paid");
+    engine::LogError(std::string(kTable) + " is not a table of phases (" + fault +
+                     "); no phase rewards are paid");
     return std::nullopt;
 }
 
@@ -28,7 +29,8 @@ std::optional<std::vector<PhaseRewardConfig>> PhaseRewardConfig::ParseTable(std:
         record_json::MemberReader reader((*json)[i]);
         reader.Read("score", config.score).Read("target", config.target).Read("rewards", config.rewards);
         if (!reader.ok()) return Refuse(phase + ": " + record_json::Describe(reader.fault()));
-        if (config.score < 0 || config.target < 0) return Refuse(phase + ": score and target cannot be negative");
+        if (config.score < 0 || config.target < 0)
+            return Refuse(phase + ": score and target cannot be negative");
         for (const auto& [name, count] : config.rewards)
             if (count < 0) return Refuse(phase + ": the reward '" + name + "' is negative");
         if (auto prop = config.rewards.find("prop"); prop != config.rewards.end() && prop->second < 1)

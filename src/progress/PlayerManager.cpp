@@ -55,10 +55,11 @@ void PlayerManager::Init() {
         playerInfo = DataPlayerInfo::Default();
         created = true;
     }
-    sudokuLevelInfo =
-        LoadOrDefault<DataLevelSudokuInfo>(DataConfig::Prefs_SudokuLevel, created, DataLevelSudokuInfo::Default);
-    dailyInfo = LoadOrDefault<DataPlayerDailyInfo>(DataConfig::Prefs_DailyLevelInfo, created,
-                                                   [&] { return DataPlayerDailyInfo::Default(app().random()); });
+    sudokuLevelInfo = LoadOrDefault<DataLevelSudokuInfo>(DataConfig::Prefs_SudokuLevel, created,
+                                                         DataLevelSudokuInfo::Default);
+    dailyInfo = LoadOrDefault<DataPlayerDailyInfo>(DataConfig::Prefs_DailyLevelInfo, created, [&] {
+        return DataPlayerDailyInfo::Default(app().random());
+    });
 
     // Only the day of the month is stored, so the same day of another month counts as
     // the same day.
@@ -72,8 +73,10 @@ void PlayerManager::Init() {
         SaveDailyTaskInfo();
     }
 
-    guidenceInfo = LoadOrDefault<DataGuidenceInfo>(DataConfig::Prefs_GuidenceInfo, created, DataGuidenceInfo::Default);
-    playerRank = LoadOrDefault<DataPlayerRank>(DataConfig::Prefs_PlayerRank, created, DataPlayerRank::Default);
+    guidenceInfo =
+        LoadOrDefault<DataGuidenceInfo>(DataConfig::Prefs_GuidenceInfo, created, DataGuidenceInfo::Default);
+    playerRank =
+        LoadOrDefault<DataPlayerRank>(DataConfig::Prefs_PlayerRank, created, DataPlayerRank::Default);
     propInfo = LoadOrDefault<DataPlayerProps>(DataConfig::Prefs_PropInfo, created, DataPlayerProps::Default);
     playerRewardInfo = LoadOrDefault<DataPlayerRewardInfo>(DataConfig::Prefs_PlayerRewardInfo, created,
                                                            DataPlayerRewardInfo::Default);
@@ -86,8 +89,8 @@ void PlayerManager::Init() {
         created = true;
     }
 
-    monthlyRecord = LoadOrDefault<DataChallengeMonthlyRecord>(DataConfig::Prefs_MonthlyChallengeRecord, created,
-                                                              DataChallengeMonthlyRecord::Default);
+    monthlyRecord = LoadOrDefault<DataChallengeMonthlyRecord>(DataConfig::Prefs_MonthlyChallengeRecord,
+                                                              created, DataChallengeMonthlyRecord::Default);
 
     jigsawLevel = DataSaveHelper::Load<DataJigsawLevel>(DataConfig::Prefs_JigsawLevelData);
     if (!jigsawLevel) {
@@ -118,23 +121,45 @@ void PlayerManager::Save() {
     DataSaveHelper::Flush();
 }
 
-void PlayerManager::SavePlayerInfo() { Store(DataConfig::Prefs_PlayerInfo, playerInfo); }
-void PlayerManager::SaveDailyInfo() { Store(DataConfig::Prefs_DailyLevelInfo, dailyInfo); }
-void PlayerManager::SaveDailyTaskInfo() { Store(DataConfig::Prefs_DailyTaskInfo, dailyTaskInfo); }
-void PlayerManager::SaveGuidenceInfo() { Store(DataConfig::Prefs_GuidenceInfo, guidenceInfo); }
-void PlayerManager::SaveSudokuLevelInfo() { Store(DataConfig::Prefs_SudokuLevel, sudokuLevelInfo); }
-void PlayerManager::SavePropInfo() { Store(DataConfig::Prefs_PropInfo, propInfo); }
-void PlayerManager::SavePlayerRank() { Store(DataConfig::Prefs_PlayerRank, playerRank); }
-void PlayerManager::SavePlayerRewardInfo() { Store(DataConfig::Prefs_PlayerRewardInfo, playerRewardInfo); }
-void PlayerManager::SaveDataPlayerScoreRcord() { Store(DataConfig::Prefs_ScoreRecord, playerScoreRecord); }
+void PlayerManager::SavePlayerInfo() {
+    Store(DataConfig::Prefs_PlayerInfo, playerInfo);
+}
+void PlayerManager::SaveDailyInfo() {
+    Store(DataConfig::Prefs_DailyLevelInfo, dailyInfo);
+}
+void PlayerManager::SaveDailyTaskInfo() {
+    Store(DataConfig::Prefs_DailyTaskInfo, dailyTaskInfo);
+}
+void PlayerManager::SaveGuidenceInfo() {
+    Store(DataConfig::Prefs_GuidenceInfo, guidenceInfo);
+}
+void PlayerManager::SaveSudokuLevelInfo() {
+    Store(DataConfig::Prefs_SudokuLevel, sudokuLevelInfo);
+}
+void PlayerManager::SavePropInfo() {
+    Store(DataConfig::Prefs_PropInfo, propInfo);
+}
+void PlayerManager::SavePlayerRank() {
+    Store(DataConfig::Prefs_PlayerRank, playerRank);
+}
+void PlayerManager::SavePlayerRewardInfo() {
+    Store(DataConfig::Prefs_PlayerRewardInfo, playerRewardInfo);
+}
+void PlayerManager::SaveDataPlayerScoreRcord() {
+    Store(DataConfig::Prefs_ScoreRecord, playerScoreRecord);
+}
 void PlayerManager::SaveDataPlayerYearlyChallengeRecord() {
     Store(DataConfig::Prefs_MonthlyChallengeRecord, monthlyRecord);
 }
-void PlayerManager::SaveDataJigsawLevel() { Store(DataConfig::Prefs_JigsawLevelData, jigsawLevel); }
+void PlayerManager::SaveDataJigsawLevel() {
+    Store(DataConfig::Prefs_JigsawLevelData, jigsawLevel);
+}
 
 // ---- player info ----
 
-int PlayerManager::GetPlayerBestScore() const { return playerInfo ? playerInfo->bestScoreEver : 0; }
+int PlayerManager::GetPlayerBestScore() const {
+    return playerInfo ? playerInfo->bestScoreEver : 0;
+}
 
 void PlayerManager::SavePlayerBestScore(int score) {
     if (!playerInfo) return;
@@ -186,7 +211,9 @@ void PlayerManager::AddDailyLevelPlayTimes() {
     SavePlayerInfo();
 }
 
-int PlayerManager::GetSudokuLevelPlayTimes() const { return playerInfo ? playerInfo->startTimes : 0; }
+int PlayerManager::GetSudokuLevelPlayTimes() const {
+    return playerInfo ? playerInfo->startTimes : 0;
+}
 
 int PlayerManager::GetTotalLevelPlayTimes() const {
     return playerInfo ? AddClamped(playerInfo->startTimes, playerInfo->dailyStartTimes) : 0;
@@ -215,7 +242,9 @@ bool PlayerManager::HasTenRecords() const {
     return playerInfo && playerInfo->scoreRecords && playerInfo->scoreRecords->size() > 9;
 }
 
-int PlayerManager::GetPlayerScoreRank() const { return playerInfo ? playerInfo->mTrophyToScoreRank : 0; }
+int PlayerManager::GetPlayerScoreRank() const {
+    return playerInfo ? playerInfo->mTrophyToScoreRank : 0;
+}
 
 void PlayerManager::SetPlayerScoreRank(int rank) {
     if (!playerInfo) return;
@@ -235,7 +264,9 @@ void PlayerManager::CheckPlayerCurrentScoreRank() {
     }
 }
 
-std::string PlayerManager::GetRankTrophyName() const { return GetRankTrophyName(GetPlayerScoreRank()); }
+std::string PlayerManager::GetRankTrophyName() const {
+    return GetRankTrophyName(GetPlayerScoreRank());
+}
 
 std::string PlayerManager::GetRankTrophyName(int trophyId) const {
     return fmt::format("{}{:03}", DataConfig::Img_TrophysPreName, trophyId + 1);
@@ -306,7 +337,9 @@ void PlayerManager::HasRevived() {
     SaveSudokuLevelInfo();
 }
 
-bool PlayerManager::IsRevivedInCurrentLevel() const { return sudokuLevelInfo && sudokuLevelInfo->hasRevived; }
+bool PlayerManager::IsRevivedInCurrentLevel() const {
+    return sudokuLevelInfo && sudokuLevelInfo->hasRevived;
+}
 
 void PlayerManager::BrokeNewRecord() {
     if (!sudokuLevelInfo) return;
@@ -314,7 +347,9 @@ void PlayerManager::BrokeNewRecord() {
     SaveSudokuLevelInfo();
 }
 
-bool PlayerManager::IsBreakedRecord() const { return sudokuLevelInfo && sudokuLevelInfo->hasBreakingRecord; }
+bool PlayerManager::IsBreakedRecord() const {
+    return sudokuLevelInfo && sudokuLevelInfo->hasBreakingRecord;
+}
 
 // ---- props ----
 
@@ -327,19 +362,25 @@ int PlayerManager::GetProp(PropType type) const {
 
 void PlayerManager::SetProp(PropType type, int count) {
     if (!propInfo) return;
-    int* owned = type == PropType::rotate ? &propInfo->rotate : type == PropType::refresh ? &propInfo->refresh : nullptr;
+    int* owned = type == PropType::rotate    ? &propInfo->rotate
+                 : type == PropType::refresh ? &propInfo->refresh
+                                             : nullptr;
     if (!owned) return;
     *owned = std::max(0, count);
     SavePropInfo();
 }
 
-void PlayerManager::AddProp(PropType type, int count) { SetProp(type, AddClamped(GetProp(type), count)); }
+void PlayerManager::AddProp(PropType type, int count) {
+    SetProp(type, AddClamped(GetProp(type), count));
+}
 
 void PlayerManager::UseProp(PropType type, int count) {
     SetProp(type, AddClamped(GetProp(type), -static_cast<long long>(count)));
 }
 
-bool PlayerManager::CanUseProp(PropType type, int use) const { return GetProp(type) >= use; }
+bool PlayerManager::CanUseProp(PropType type, int use) const {
+    return GetProp(type) >= use;
+}
 
 // ---- rewards ----
 
@@ -379,7 +420,8 @@ void PlayerManager::AddUpTargetScore(int score) {
 
 void PlayerManager::MinusTargetScore(int score) {
     if (!playerRewardInfo) return;
-    playerRewardInfo->targetScore = std::max(0, AddClamped(playerRewardInfo->targetScore, -static_cast<long long>(score)));
+    playerRewardInfo->targetScore =
+        std::max(0, AddClamped(playerRewardInfo->targetScore, -static_cast<long long>(score)));
     SavePlayerRewardInfo();
 }
 
@@ -389,13 +431,21 @@ void PlayerManager::SetRewardPhase(int phase) {
     SavePlayerRewardInfo();
 }
 
-int PlayerManager::GetRewardScoreInToal() const { return playerRewardInfo ? playerRewardInfo->scoreInTotal : 0; }
-int PlayerManager::GetTargetScore() const { return playerRewardInfo ? playerRewardInfo->targetScore : 0; }
-int PlayerManager::GetRewardPhase() const { return playerRewardInfo ? playerRewardInfo->currentPhase : 0; }
+int PlayerManager::GetRewardScoreInToal() const {
+    return playerRewardInfo ? playerRewardInfo->scoreInTotal : 0;
+}
+int PlayerManager::GetTargetScore() const {
+    return playerRewardInfo ? playerRewardInfo->targetScore : 0;
+}
+int PlayerManager::GetRewardPhase() const {
+    return playerRewardInfo ? playerRewardInfo->currentPhase : 0;
+}
 
 // ---- daily challenges ----
 
-int PlayerManager::GetLevelIndexOffset() const { return dailyInfo ? dailyInfo->levelIndexOffset : 0; }
+int PlayerManager::GetLevelIndexOffset() const {
+    return dailyInfo ? dailyInfo->levelIndexOffset : 0;
+}
 
 namespace {
 
@@ -422,7 +472,8 @@ const std::vector<DataDailyInfo>* PlayerManager::DayEntries(int monthKey, int da
 DataDailyInfo* PlayerManager::FindDailyInfo(int monthKey, int dayKey, int modeId) {
     std::vector<DataDailyInfo>* entries = DayEntriesOf(dailyInfo, monthKey, dayKey);
     if (!entries) return nullptr;
-    auto it = std::find_if(entries->begin(), entries->end(), [&](const DataDailyInfo& e) { return e.modeId == modeId; });
+    auto it = std::find_if(entries->begin(), entries->end(),
+                           [&](const DataDailyInfo& e) { return e.modeId == modeId; });
     return it == entries->end() ? nullptr : &*it;
 }
 
@@ -430,14 +481,15 @@ void PlayerManager::CompleteDailyLevel(int monthKey, int dayKey, int modeId, int
     if (!dailyInfo) return;
     if (!dailyInfo->dailyCompletedDic) dailyInfo->dailyCompletedDic.emplace();
     std::vector<DataDailyInfo>& entries = (*dailyInfo->dailyCompletedDic)[monthKey][dayKey];
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const DataDailyInfo& e) { return e.modeId == modeId; });
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const DataDailyInfo& e) { return e.modeId == modeId; });
     if (it == entries.end()) {
         entries.push_back({modeId, levelIndex, 0, false});
         it = entries.end() - 1;
     }
     it->finishTimes = AddClamped(it->finishTimes, 1);
-    engine::LogInfo(fmt::format("Completed {}-{}DailyChallenge, mode:{} levelIndex:{} finfishTimes:{}", monthKey, dayKey,
-                                modeId, levelIndex, it->finishTimes));
+    engine::LogInfo(fmt::format("Completed {}-{}DailyChallenge, mode:{} levelIndex:{} finfishTimes:{}",
+                                monthKey, dayKey, modeId, levelIndex, it->finishTimes));
     SaveDailyInfo();
 }
 
@@ -488,7 +540,9 @@ bool PlayerManager::HasFinishedMonthlyChallenge(int yearIndex, int monthIndex) {
 
 // ---- the daily task ----
 
-bool PlayerManager::IsDailyTaskFinished() const { return dailyTaskInfo && dailyTaskInfo->finishDailyTask; }
+bool PlayerManager::IsDailyTaskFinished() const {
+    return dailyTaskInfo && dailyTaskInfo->finishDailyTask;
+}
 
 bool PlayerManager::CanTipDailyTask() {
     if (!dailyTaskInfo || dailyTaskInfo->hasShown || dailyTaskInfo->finishDailyTask ||
@@ -541,19 +595,31 @@ void PlayerManager::SetPlayerRank(int rank) {
     SavePlayerRank();
 }
 
-int PlayerManager::GetPlayerRank() const { return playerRank ? playerRank->rank : 0; }
+int PlayerManager::GetPlayerRank() const {
+    return playerRank ? playerRank->rank : 0;
+}
 
-std::string PlayerManager::GetPlayerRankIcon() const { return playerRank ? playerRank->rankIcon() : std::string(); }
+std::string PlayerManager::GetPlayerRankIcon() const {
+    return playerRank ? playerRank->rankIcon() : std::string();
+}
 
 // ---- picture levels ----
 
-bool PlayerManager::IsJigsawLevelFinished(int index) const { return jigsawLevel && jigsawLevel->IsLevelFinished(index); }
-int PlayerManager::GetAddUpUnlockScore() const { return jigsawLevel ? jigsawLevel->GetTotalScores() : 0; }
-int PlayerManager::GetLevelFileId(int index) const { return jigsawLevel ? jigsawLevel->GetLevelFileId(index) : 0; }
+bool PlayerManager::IsJigsawLevelFinished(int index) const {
+    return jigsawLevel && jigsawLevel->IsLevelFinished(index);
+}
+int PlayerManager::GetAddUpUnlockScore() const {
+    return jigsawLevel ? jigsawLevel->GetTotalScores() : 0;
+}
+int PlayerManager::GetLevelFileId(int index) const {
+    return jigsawLevel ? jigsawLevel->GetLevelFileId(index) : 0;
+}
 int PlayerManager::GetLevelUnLockScore(int index) const {
     return jigsawLevel ? jigsawLevel->GetLevelUnLockScore(index) : 0;
 }
-int PlayerManager::GetReachLevelId() const { return jigsawLevel ? jigsawLevel->currentLevel : 0; }
+int PlayerManager::GetReachLevelId() const {
+    return jigsawLevel ? jigsawLevel->currentLevel : 0;
+}
 
 engine::DateTime PlayerManager::GetLevelFinishDate(int index) const {
     return jigsawLevel ? jigsawLevel->GetLevelFinishDate(index) : record_json::kNoDate;

@@ -28,7 +28,7 @@
 namespace ninefold {
 
 class PlayerManager : public Singleton<PlayerManager> {
-public:
+  public:
     // The records; empty until Init, and the store operations skip an empty one.
     std::optional<DataPlayerInfo> playerInfo;
     std::optional<DataLevelSudokuInfo> sudokuLevelInfo;
@@ -176,7 +176,7 @@ public:
     void SetJigsawReachLevel(int index);
     void AddLevelFinishDate(int index, const engine::DateTime& date);
 
-private:
+  private:
     DataDailyInfo* FindDailyInfo(int monthKey, int dayKey, int modeId);
     const std::vector<DataDailyInfo>* DayEntries(int monthKey, int dayKey) const;
     // Readies trophyList for key; true when that changed the map.

@@ -9,7 +9,9 @@
 
 namespace ninefold::record_json {
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> Parse(std::string_view text) {
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -71,7 +73,8 @@ std::optional<engine::DateTime> ParseDate(std::string_view text) {
     if (!Digits(text, 0, 4, t.year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, t.month) ||
         text[7] != '-' || !Digits(text, 8, 2, t.day))
         return std::nullopt;
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > engine::DateTime::DaysInMonth(t.year, t.month))
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > engine::DateTime::DaysInMonth(t.year, t.month))
         return std::nullopt;
     size_t pos = 10;
     if (pos < text.size()) {
@@ -186,9 +189,17 @@ bool ReadValue(const Json& value, engine::DateTime& out, std::string& fault) {
     return false;
 }
 
-Json WriteValue(int value) { return Json(value); }
-Json WriteValue(bool value) { return Json(value); }
-Json WriteValue(const std::string& value) { return Json(value); }
-Json WriteValue(const engine::DateTime& value) { return Json(FormatDate(value)); }
+Json WriteValue(int value) {
+    return Json(value);
+}
+Json WriteValue(bool value) {
+    return Json(value);
+}
+Json WriteValue(const std::string& value) {
+    return Json(value);
+}
+Json WriteValue(const engine::DateTime& value) {
+    return Json(FormatDate(value));
+}
 
 }  // namespace ninefold::record_json

@@ -7,10 +7,9 @@
 // integer"), so the loader can log it and fall back. Writing follows the stored format:
 // members in declaration order, maps with int keys as objects with decimal member names,
 // dates as local date-time text with the zone offset, empty optionals as null.
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,7 +86,7 @@ Json WriteValue(const std::map<std::string, T>& value);
 // value the record already has; a member of the wrong type is a fault. Members the
 // record does not know, and its read-only members, are ignored.
 class MemberReader {
-public:
+  public:
     explicit MemberReader(const Json& object) : object_(object) {
         if (!object_.is_object()) fault_ = "not an object";
     }
@@ -109,7 +108,7 @@ public:
     // The fault with its path (".coins: not an integer"); see Describe.
     const std::string& fault() const { return fault_; }
 
-private:
+  private:
     const Json& object_;
     std::string fault_;
 };

@@ -10,7 +10,9 @@
 
 namespace ninefold {
 
-PlayerManager* RewardManager::Player() { return PlayerManager::Instance(); }
+PlayerManager* RewardManager::Player() {
+    return PlayerManager::Instance();
+}
 
 // The shipped table (resources/Config/RewardConfig/PhaseRewardConfig.json) pays often
 // while the game is new and more rarely as the running total grows. A first game makes

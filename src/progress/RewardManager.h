@@ -18,7 +18,7 @@ namespace ninefold {
 class PlayerManager;
 
 class RewardManager : public Singleton<RewardManager> {
-public:
+  public:
     // Maximum phase whose running total still grows (the classic scoring passes it to
     // PlayerManager::AddUpTotoalScore).
     static constexpr int kMaxPhase = 5;
@@ -57,7 +57,7 @@ public:
     int BreakRecordWinNewTrophy();
     bool CheckReachNextRank(int) const { return false; }
 
-private:
+  private:
     // The current phase when it can pay a gift; otherwise nothing, and the reason is
     // logged once for the phase, so a caller asking every frame is not flooded.
     const PhaseRewardConfig* PayingPhase();

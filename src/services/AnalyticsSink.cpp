@@ -88,7 +88,8 @@ std::string AnalyticsSink::IsoTime(const engine::DateTime& local) {
                        local.hour, local.minute, local.second, sign, magnitude / 60, magnitude % 60);
 }
 
-void AnalyticsSink::Write(std::string_view channel, std::string_view event, const std::vector<AnalyticsField>& fields) {
+void AnalyticsSink::Write(std::string_view channel, std::string_view event,
+                          const std::vector<AnalyticsField>& fields) {
     nlohmann::ordered_json json;
     json["time"] = IsoTime(clock_.Now());
     json["channel"] = std::string(channel);
@@ -97,8 +98,9 @@ void AnalyticsSink::Write(std::string_view channel, std::string_view event, cons
         bool reserved = false;
         for (std::string_view key : kAnalyticsReservedKeys) reserved = reserved || field.key == key;
         if (reserved) {
-            log_.Error(fmt::format("AnalyticsSink: the field '{}' of the event '{}' is refused: the name is taken",
-                                   field.key, event));
+            log_.Error(
+                fmt::format("AnalyticsSink: the field '{}' of the event '{}' is refused: the name is taken",
+                            field.key, event));
             continue;
         }
         json[field.key] = AnalyticsValueJson(field.value);

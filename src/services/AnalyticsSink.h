@@ -38,7 +38,7 @@ struct AnalyticsField {
 };
 
 class AnalyticsSink {
-public:
+  public:
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr size_t kMemoryLines = 4096;
 
@@ -56,7 +56,8 @@ public:
 
     // Writes {"time":…,"channel":…,"event":…} followed by the fields in order. A field
     // named like one of the first three is refused with an error line.
-    void Write(std::string_view channel, std::string_view event, const std::vector<AnalyticsField>& fields = {});
+    void Write(std::string_view channel, std::string_view event,
+               const std::vector<AnalyticsField>& fields = {});
 
     // The lines written in this run, oldest first, without their line ends.
     std::vector<std::string> Lines() const;
@@ -68,7 +69,7 @@ public:
     // "yyyy-MM-ddTHH:mm:ss+hh:mm": the local time with the local zone's offset then.
     static std::string IsoTime(const engine::DateTime& local);
 
-private:
+  private:
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

@@ -11,9 +11,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
-#include "showcase/Showcase.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
+#include "showcase/Showcase.h"
 
 namespace ninefold {
 
@@ -21,12 +21,14 @@ std::string UsageText() {
     return "Usage: ninefold [options]\n"
            "       ninefold bot [bot options]   (ninefold bot --help)\n"
            "  --headless              run without a window\n"
-           "  --data-dir DIR          player data folder (default: $NINEFOLD_DATA_DIR or ~/.local/share/ninefold)\n"
+           "  --data-dir DIR          player data folder (default: $NINEFOLD_DATA_DIR or "
+           "~/.local/share/ninefold)\n"
            "  --resources DIR         resource folder (default: next to the executable)\n"
            "  --date YYYY-MM-DD       fix today's date\n"
            "  --seed N                seed of the game's random draws\n"
            "  --screenshot FILE       render headless and write a PNG of the screen\n"
-           "  --frames N              frames to run before the screenshot (default: until animations settle)\n"
+           "  --frames N              frames to run before the screenshot (default: until animations "
+           "settle)\n"
            "  --size WxH              screen size in pixels (default 540x960)\n"
            "  --dpi N                 screen density (default 160)\n"
            "  --showcase              show the engine showcase instead of the game\n"
@@ -117,7 +119,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 
 std::filesystem::path DefaultDataDir() {
     if (const char* env = std::getenv("NINEFOLD_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "ninefold";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "ninefold";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "ninefold";
     return std::filesystem::current_path() / "ninefold-data";

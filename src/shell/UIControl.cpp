@@ -197,7 +197,8 @@ void UIControl::ShowUITipTarget(int) {
 }
 
 void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {
-    if (UIFloatDialog* dialog = ShowLater(uiTipReward, "UITipReward")) dialog->afterCloseCallback = std::move(callback);
+    if (UIFloatDialog* dialog = ShowLater(uiTipReward, "UITipReward"))
+        dialog->afterCloseCallback = std::move(callback);
 }
 
 void UIControl::ShowUITipDailyTask() {

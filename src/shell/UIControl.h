@@ -119,7 +119,8 @@ class UIControl : public Singleton<UIControl> {
     void SendRewardEvent(const std::string& rewardTag, const char* step);
     // A dialog of a screen still to come: opened when its template exists (only when
     // none is open, unless always), else logged as absent.
-    UIFloatDialog* ShowLater(engine::Ref<UIFloatDialog>& field, const std::string& templateName, bool always = false);
+    UIFloatDialog* ShowLater(engine::Ref<UIFloatDialog>& field, const std::string& templateName,
+                             bool always = false);
     bool listening_ = false;
 };
 

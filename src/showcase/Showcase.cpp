@@ -21,7 +21,6 @@
 #include "engine/ToggleGroup.h"
 #include "engine/Tween.h"
 #include "engine/UiBuild.h"
-
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -53,13 +52,16 @@ Toggle* MakeToggle(const char* name, GameObject* parent, Vec2 at, const char* of
     if (knob) {
         // A switch: the knob sits left while off; the "on" face covers it with one on the right.
         float inset = (size.x - size.y) * 0.5f;
-        MakeImage("Knob", bg->gameObject(), "toggle_knob", {-inset, 0}, {size.y, size.y})->gameObject()->SetAsFirstSibling();
+        MakeImage("Knob", bg->gameObject(), "toggle_knob", {-inset, 0}, {size.y, size.y})
+            ->gameObject()
+            ->SetAsFirstSibling();
         MakeImage("Knob", on->gameObject(), "toggle_knob", {inset, 0}, {size.y, size.y});
     }
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = bg;
     toggle->graphic = on;
-    *label = MakeText("Label", root, {(size.x - width) * 0.5f + size.x * 0.5f + 20 + 170, 0}, {340, size.y}, 56, palette::kCream);
+    *label = MakeText("Label", root, {(size.x - width) * 0.5f + size.x * 0.5f + 20 + 170, 0}, {340, size.y},
+                      56, palette::kCream);
     (*label)->alignment = TextAnchor::MiddleLeft;
     (*label)->shadowColor = palette::kTextShadow;
     return toggle;
@@ -67,7 +69,7 @@ Toggle* MakeToggle(const char* name, GameObject* parent, Vec2 at, const char* of
 
 // Keeps the tap counter and the sound switches of the showcase.
 class ShowcaseController : public Component {
-public:
+  public:
     int taps = 0;
     Ref<Text> counter;
     Ref<ParticleBurst> burst;
@@ -86,7 +88,7 @@ public:
 
 // A small dialog opened and closed by its animator's "Open" and "Close" states.
 class ShowcaseDialog : public Component {
-public:
+  public:
     Ref<Animator> animator;
     bool closing = false;
 
@@ -104,7 +106,7 @@ public:
         app().audio().PlayEffect("button_close");
     }
 
-protected:
+  protected:
     void Update() override {
         if (closing && animator->IsInState(0, "Close") && animator->GetNormalizedTime(0) >= 1) {
             closing = false;
@@ -155,7 +157,10 @@ void BuildBlocks(GameObject* canvas) {
     for (const char* colour : kBlockColours) {
         Image* block = MakeImage(colour, row, colour, {0, 0}, {128, 128});
         // A wave through the row: each block breathes a little after the one before.
-        Tweens::Scale(block->gameObject(), 1.12f, 0.6f)->SetDelay(0.09f * i++)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+        Tweens::Scale(block->gameObject(), 1.12f, 0.6f)
+            ->SetDelay(0.09f * i++)
+            ->SetEase(Ease::InOutSine)
+            ->SetLoops(-1, LoopType::Yoyo);
     }
 }
 
@@ -169,7 +174,9 @@ void BuildMiddleRow(GameObject* canvas, ShowcaseDialog* dialog) {
     for (int k = 0; k < 9; ++k) MakeImage("Cell", grid, kBlockColours[(k * 3) % 8], {0, 0}, {102, 102});
 
     Image* spinner = MakeImage("Spinner", canvas, "block_gold", {0, -90}, {170, 170});
-    Tweens::LocalRotate(spinner->gameObject(), -360, 3.0f, RotateMode::FastBeyond360)->SetEase(Ease::Linear)->SetLoops(-1);
+    Tweens::LocalRotate(spinner->gameObject(), -360, 3.0f, RotateMode::FastBeyond360)
+        ->SetEase(Ease::Linear)
+        ->SetLoops(-1);
 
     Button* open = MakeButton("DialogButton", canvas, "btn_blue", {420, -90}, {340, 150});
     Text* label = MakeText("Label", open->gameObject(), {0, 6}, {320, 120}, 60, Color::White());
@@ -182,7 +189,8 @@ void BuildMiddleRow(GameObject* canvas, ShowcaseDialog* dialog) {
 }
 
 void BuildScrollList(GameObject* canvas) {
-    Image* frame = MakeImage("ScrollView", canvas, "ui_panel_dark", {0, -400}, {1240, 230}, Image::Type::Sliced);
+    Image* frame =
+        MakeImage("ScrollView", canvas, "ui_panel_dark", {0, -400}, {1240, 230}, Image::Type::Sliced);
     frame->raycastTarget = true;
     GameObject* viewport = Node("Viewport", frame->gameObject(), {0, 0}, {1200, 210});
     viewport->AddComponent<RectMask2D>();
@@ -196,9 +204,9 @@ void BuildScrollList(GameObject* canvas) {
     auto* fitter = content->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    const char* icons[] = {"icon_star",  "icon_crown",    "icon_trophy",  "icon_gift", "icon_calendar",
-                           "icon_puzzle", "coin_x128",    "icon_rotation", "icon_shuffle", "icon_settings",
-                           "icon_music_on", "icon_sound_on", "icon_lock",  "icon_check"};
+    const char* icons[] = {"icon_star",     "icon_crown",    "icon_trophy",   "icon_gift",    "icon_calendar",
+                           "icon_puzzle",   "coin_x128",     "icon_rotation", "icon_shuffle", "icon_settings",
+                           "icon_music_on", "icon_sound_on", "icon_lock",     "icon_check"};
     for (const char* icon : icons) {
         Image* tile = MakeImage("Tile", content, "btn_round", {0, 0}, {170, 170});
         MakeImage("Icon", tile->gameObject(), icon, {0, 4}, {104, 104});
@@ -246,7 +254,8 @@ void BuildSettings(GameObject* canvas) {
     for (size_t i = 0; i < names.size() && i < 2; ++i) {
         Text* label = nullptr;
         float x = i == 0 ? -300.0f : 300.0f;
-        Toggle* toggle = MakeToggle("Language", languages, {x, 0}, "checkbox_off", "checkbox_on", {96, 96}, false, &label);
+        Toggle* toggle =
+            MakeToggle("Language", languages, {x, 0}, "checkbox_off", "checkbox_on", {96, 96}, false, &label);
         label->SetText(names[i]);
         toggle->SetGroup(group);
         toggle->SetIsOnWithoutNotify(names[i] == loc.CurrentLanguage());
@@ -260,15 +269,18 @@ void BuildSettings(GameObject* canvas) {
 
     GameObject* sound = Node("SoundToggles", canvas, {0, -1125}, {1240, 120});
     Text* musicLabel = nullptr;
-    Toggle* music = MakeToggle("Music", sound, {-300, 0}, "toggle_bg_off", "toggle_bg_on", {150, 84}, true, &musicLabel);
+    Toggle* music =
+        MakeToggle("Music", sound, {-300, 0}, "toggle_bg_off", "toggle_bg_on", {150, 84}, true, &musicLabel);
     musicLabel->SetTerm("PUBLIC_TEXT_MUSIC");
     music->SetIsOnWithoutNotify(app.audio().MusicEnabled());
     music->onValueChanged.AddListener([](bool on) { Application::Current().audio().SetMusicEnabled(on); });
     Text* soundLabel = nullptr;
-    Toggle* effects = MakeToggle("Sound", sound, {300, 0}, "toggle_bg_off", "toggle_bg_on", {150, 84}, true, &soundLabel);
+    Toggle* effects =
+        MakeToggle("Sound", sound, {300, 0}, "toggle_bg_off", "toggle_bg_on", {150, 84}, true, &soundLabel);
     soundLabel->SetTerm("PUBLIC_TEXT_SOUND");
     effects->SetIsOnWithoutNotify(app.audio().EffectsEnabled());
-    effects->onValueChanged.AddListener([](bool on) { Application::Current().audio().SetEffectsEnabled(on); });
+    effects->onValueChanged.AddListener(
+        [](bool on) { Application::Current().audio().SetEffectsEnabled(on); });
 }
 
 ShowcaseDialog* BuildDialog(GameObject* overlay) {

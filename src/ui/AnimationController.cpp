@@ -192,19 +192,20 @@ engine::GameObject* AnimationController::PlayCollectAnim(engine::Vec3 fromPositi
     const engine::Vec3 bend = CollectBend(fromPosition, toPosition);
     engine::Ref<engine::GameObject> flying(go);
     auto progress = std::make_shared<float>(0.0f);
-    auto flight = engine::Tweens::Float(
-        [progress] { return *progress; },
-        [progress, flying, fromPosition, bend, toPosition](float t) {
-            *progress = t;
-            if (engine::GameObject* g = flying.Get())
-                g->transform().SetPosition(OnCurve(fromPosition, bend, toPosition, t));
-        },
-        1.0f, kCollectFlightSeconds);
+    auto flight =
+        engine::Tweens::Float([progress] { return *progress; },
+                              [progress, flying, fromPosition, bend, toPosition](float t) {
+                                  *progress = t;
+                                  if (engine::GameObject* g = flying.Get())
+                                      g->transform().SetPosition(OnCurve(fromPosition, bend, toPosition, t));
+                              },
+                              1.0f, kCollectFlightSeconds);
     flight->SetTarget(go)->SetEase(engine::Ease::InOutSine)->SetDelay(kCollectFlightDelay);
 
     auto sequence = engine::Sequence::Create();
     sequence->SetTarget(go);
-    sequence->Append(engine::Tweens::Scale(go, kCollectSwellScale, kCollectSwellSeconds)->SetEase(engine::Ease::InSine));
+    sequence->Append(
+        engine::Tweens::Scale(go, kCollectSwellScale, kCollectSwellSeconds)->SetEase(engine::Ease::InSine));
     sequence->Append(flight);
     sequence->Join(engine::Tweens::Scale(go, kCollectFlightScale, kCollectFlightSeconds)
                        ->SetDelay(kCollectFlightDelay)

@@ -14,7 +14,6 @@
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
-
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -97,7 +96,8 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
     const float top = size.y * 0.5f;
     MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, top - 10}, {size.x * 0.86f, 230});
     // The title stays on the ribbon's band, short of its folded ends.
-    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, palette::kCream, titleTerm);
+    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, palette::kCream,
+                        titleTerm);
     title->bestFit = true;
     title->maxSize = 84;
     title->minSize = 40;
@@ -106,8 +106,8 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
 }
 
 engine::Button* MakeCloseButton(GameObject* panel, Vec2 panelSize) {
-    engine::Button* button =
-        MakeButton("BtnClose", panel, "btn_close", {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 40}, {150, 150});
+    engine::Button* button = MakeButton("BtnClose", panel, "btn_close",
+                                        {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 40}, {150, 150});
     button->GetComponent<Image>()->type = Image::Type::Simple;
     return button;
 }
@@ -132,8 +132,10 @@ GameObject* BuildPause(GameObject* parent) {
     constexpr Vec2 kPanelSize{1080, 1080};
     GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_PAUSE");
     auto* pause = frame.root->AddComponent<UITipPause>();
-    pause->btnResume = MakeWideButton("BtnResume", panel, "btn_green", "icon_play", "PUBLIC_TEXT_RESUME", 190);
-    pause->btnRestart = MakeWideButton("BtnRestart", panel, "btn_blue", "icon_rotate", "PUBLIC_TEXT_RESTART", -60);
+    pause->btnResume =
+        MakeWideButton("BtnResume", panel, "btn_green", "icon_play", "PUBLIC_TEXT_RESUME", 190);
+    pause->btnRestart =
+        MakeWideButton("BtnRestart", panel, "btn_blue", "icon_rotate", "PUBLIC_TEXT_RESTART", -60);
     pause->btnHome = MakeWideButton("BtnHome", panel, "btn_orange", "icon_home", "PUBLIC_TEXT_HOME", -310);
     pause->btnClose = MakeCloseButton(panel, kPanelSize);
     pause->anim = AddOpenClose(frame.root, kShadeAlpha);
@@ -174,7 +176,8 @@ GameObject* BuildMessage(GameObject* parent) {
     constexpr float kMessageShade = 0.3f;
     DialogFrame frame = MakeFrame("UITipMessage", parent, kMessageShade, false);
     Image* board = MakeImage("Board", frame.panel, "toast_bg", {0, 0}, {1120, 300}, Image::Type::Sliced);
-    Text* text = Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_NOTICE");
+    Text* text =
+        Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_NOTICE");
     text->bestFit = true;
     text->maxSize = 68;
     text->minSize = 36;

@@ -194,9 +194,11 @@ GameObject* BuildCombo(GameObject* parent) {
     engine::Image* glow = Picture("Glow", root, "glow_soft", {0, 30}, {900, 760}, kGoldGlow.WithAlpha(0.6f));
     GameObject* content = Part("Content", root, {0, 0}, {1000, 700});
     engine::CanvasGroup* fade = Group(content);
-    engine::Text* number = Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11);
+    engine::Text* number =
+        Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11);
     number->SetText("x2");
-    engine::Text* score = Label("TextScore", content, {0, -150}, {800, 160}, 116, palette::kCream, kInkOutline, 8);
+    engine::Text* score =
+        Label("TextScore", content, {0, -150}, {800, 160}, 116, palette::kCream, kInkOutline, 8);
     score->SetText("+0");
     engine::ParticleBurst* burst = Sparkles(root, 26, 1300);
 
@@ -230,7 +232,9 @@ GameObject* BuildCombo(GameObject* parent) {
             s.Insert(0.45f, tw::Scale(g.Get(), 0.95f, 0.9f)->SetEase(Ease::InOutSine));
             s.Insert(0.05f, tw::Fade(rayImage.Get(), 0.32f, 0.35f)->SetEase(Ease::OutQuad));
             s.Insert(0.05f, tw::Scale(r.Get(), 1.0f, 0.5f)->SetEase(Ease::OutCubic));
-            s.Insert(0, tw::LocalRotate(r.Get(), 45, 1.9f, engine::RotateMode::FastBeyond360)->SetEase(Ease::Linear));
+            s.Insert(
+                0,
+                tw::LocalRotate(r.Get(), 45, 1.9f, engine::RotateMode::FastBeyond360)->SetEase(Ease::Linear));
             s.InsertCallback(0.1f, [b] {
                 if (b) b->Play();
             });
@@ -254,9 +258,11 @@ GameObject* BuildGood(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfGood", parent, {640, 320});
     GameObject* content = Part("Content", root, {0, 0}, {640, 320});
     engine::CanvasGroup* fade = Group(content);
-    engine::Image* glow = Picture("Glow", content, "glow_soft", {0, 30}, {620, 300}, kGoldGlow.WithAlpha(0.35f));
+    engine::Image* glow =
+        Picture("Glow", content, "glow_soft", {0, 30}, {620, 300}, kGoldGlow.WithAlpha(0.35f));
     engine::Image* star = Picture("Star", content, "icon_star", {-190, 50}, {150, 150});
-    engine::Text* word = Label("TextGood", content, {60, 50}, {420, 150}, 112, palette::kGold, kBrownOutline, 8);
+    engine::Text* word =
+        Label("TextGood", content, {60, 50}, {420, 150}, 112, palette::kGold, kBrownOutline, 8);
     word->SetTerm("PUBLIC_TEXT_GOOD");
     Label("TextScore", content, {0, -75}, {500, 120}, 84, palette::kCream, kInkOutline, 6)->SetText("+0");
 
@@ -333,10 +339,12 @@ GameObject* BuildNewBest(GameObject* parent) {
     GameObject* root = EffectRoot(AnimationController::kNewBestName, parent, {800, 360});
     GameObject* content = Part("Content", root, {0, 0}, {800, 360});
     engine::CanvasGroup* fade = Group(content);
-    engine::Image* glow = Picture("Glow", content, "glow_soft", {0, 10}, {860, 420}, kGoldGlow.WithAlpha(0.5f));
+    engine::Image* glow =
+        Picture("Glow", content, "glow_soft", {0, 10}, {860, 420}, kGoldGlow.WithAlpha(0.5f));
     GameObject* ribbon = Picture("Ribbon", content, "ef_ribbon", {0, -20}, {740, 190})->gameObject();
     ribbon->GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
-    Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, palette::kCream, kRedOutline, 6)->SetTerm("PUBLIC_TEXT_NEWBEST");
+    Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, palette::kCream, kRedOutline, 6)
+        ->SetTerm("PUBLIC_TEXT_NEWBEST");
     engine::Image* crown = Picture("Crown", content, "icon_crown", {0, 115}, {150, 150});
     engine::ParticleBurst* burst = Sparkles(content, 18, 1100);
 

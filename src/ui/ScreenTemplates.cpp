@@ -20,7 +20,6 @@
 #include "ui/UITrophyDisplay.h"
 #include "ui/UITrophyItem.h"
 #include "ui/UIWin.h"
-
 #include "ui/UiPalette.h"
 
 namespace ninefold {

@@ -44,7 +44,9 @@ void UIDialog::Show(bool playAnim) {
     }
 }
 
-bool UIDialog::IsClosing() const { return state >= ReadyState::WILL_CLOSE && state <= ReadyState::HIDDEN; }
+bool UIDialog::IsClosing() const {
+    return state >= ReadyState::WILL_CLOSE && state <= ReadyState::HIDDEN;
+}
 
 void UIDialog::Close(bool playAnim) {
     // A double tap on a close button must not run the before-close steps twice.
@@ -71,7 +73,8 @@ void UIDialog::GoTo(ReadyState next) {
 
 void UIDialog::UpdateState() {
     switch (state) {
-        case ReadyState::IDLE: break;
+        case ReadyState::IDLE:
+            break;
         case ReadyState::READY:
             gameObject()->SetActive(true);
             if (beforeShowCallback) beforeShowCallback();

@@ -17,8 +17,12 @@ UIEventListener* UIEventListener::Get(engine::GameObject* go) {
     return go->AddComponent<UIEventListener>();
 }
 
-void UIEventListener::OnPointerClick(engine::PointerEventData&) { OnClick.Invoke(gameObject()); }
+void UIEventListener::OnPointerClick(engine::PointerEventData&) {
+    OnClick.Invoke(gameObject());
+}
 
-void UIEventListener::OnPointerDown(engine::PointerEventData&) { OnMuouseDown.Invoke(gameObject()); }
+void UIEventListener::OnPointerDown(engine::PointerEventData&) {
+    OnMuouseDown.Invoke(gameObject());
+}
 
 }  // namespace ninefold

@@ -31,8 +31,12 @@ void UIFloatDialog::MakeRelationship() {
     top->mCurrentTopDialog = this;
 }
 
-void UIFloatDialog::DoSignOut() { SignOutFromFloatParent(floatParentDialog); }
+void UIFloatDialog::DoSignOut() {
+    SignOutFromFloatParent(floatParentDialog);
+}
 
-void UIFloatDialog::DoAfterClose() { engine::GameObject::Destroy(gameObject()); }
+void UIFloatDialog::DoAfterClose() {
+    engine::GameObject::Destroy(gameObject());
+}
 
 }  // namespace ninefold

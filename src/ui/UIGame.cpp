@@ -23,7 +23,6 @@
 #include "shell/UIControl.h"
 #include "ui/AnimationController.h"
 #include "ui/AudioManager.h"
-
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -38,7 +37,6 @@ using engine::ui::MakeImage;
 using engine::ui::Node;
 
 namespace {
-
 
 // The layout on the 1440 x 2560 reference screen, centre origin.
 constexpr float kBoardY = 90.0f;

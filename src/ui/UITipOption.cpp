@@ -5,7 +5,9 @@
 
 namespace ninefold {
 
-void UITipOption::Start() { AddListener(); }
+void UITipOption::Start() {
+    AddListener();
+}
 
 void UITipOption::AddListener() {
     SetBtnOnClick(btnClose, [this] { OnBtnClose(); });

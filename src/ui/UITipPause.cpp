@@ -32,10 +32,18 @@ void UITipPause::AddListener() {
     SetBtnOnClick(btnRestart, [this] { OnBtnRestart(); });
 }
 
-void UITipPause::OnBtnClose() { Leave(Exit::Resume); }
-void UITipPause::OnBtnResume() { Leave(Exit::Resume); }
-void UITipPause::OnBtnHome() { Leave(Exit::Home); }
-void UITipPause::OnBtnRestart() { Leave(Exit::Restart); }
+void UITipPause::OnBtnClose() {
+    Leave(Exit::Resume);
+}
+void UITipPause::OnBtnResume() {
+    Leave(Exit::Resume);
+}
+void UITipPause::OnBtnHome() {
+    Leave(Exit::Home);
+}
+void UITipPause::OnBtnRestart() {
+    Leave(Exit::Restart);
+}
 
 void UITipPause::Leave(Exit exit) {
     if (IsClosing()) return;

@@ -23,7 +23,9 @@ void VornFloatDialog::MakeRelationship() {
     top->mCurrentTopDialog = this;
 }
 
-void VornFloatDialog::Close(bool) { DoAfterClose(); }
+void VornFloatDialog::Close(bool) {
+    DoAfterClose();
+}
 
 void VornFloatDialog::DoAfterClose() {
     if (closed_) return;

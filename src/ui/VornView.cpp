@@ -22,9 +22,8 @@ void VornView::SignInFloatSonDialog(VornView* floatson) {
 }
 
 void VornView::SignOutFloatSonDialog(VornView* floatson) {
-    std::erase_if(floatSonDialog, [floatson](const engine::Ref<VornView>& son) {
-        return !son || son.Get() == floatson;
-    });
+    std::erase_if(floatSonDialog,
+                  [floatson](const engine::Ref<VornView>& son) { return !son || son.Get() == floatson; });
 }
 
 bool VornView::HasFloatSons() const {
@@ -77,7 +76,9 @@ void VornView::RunOnce(Callback<>& callback) {
     run();
 }
 
-void VornView::Close(bool) { DoAfterClose(); }
+void VornView::Close(bool) {
+    DoAfterClose();
+}
 
 void VornView::DoAfterClose() {
     if (VornView* son = sonDialog.Get())
@@ -101,7 +102,9 @@ void VornView::JumpTo(VornView* targetdialog) {
     CloseToJump(true);
 }
 
-void VornView::CloseToJump(bool) { DoCloseToJump(); }
+void VornView::CloseToJump(bool) {
+    DoCloseToJump();
+}
 
 void VornView::DoCloseToJump() {
     RunOnce(JumpToCallback);
@@ -110,9 +113,13 @@ void VornView::DoCloseToJump() {
     gameObject()->SetActive(false);
 }
 
-void VornView::DoClose() { BackKey(); }
+void VornView::DoClose() {
+    BackKey();
+}
 
-void VornView::InitWidgets() { gameObject()->SetActive(false); }
+void VornView::InitWidgets() {
+    gameObject()->SetActive(false);
+}
 
 void VornView::SetSonDialog(VornView* son) {
     sonDialog = son;
@@ -127,9 +134,13 @@ void VornView::SetBtnOnClick(const engine::Ref<engine::Button>& button, std::fun
     SetBtnOnClick(button.Get(), std::move(action));
 }
 
-bool VornView::IsShow() const { return gameObject() && gameObject()->activeInHierarchy(); }
+bool VornView::IsShow() const {
+    return gameObject() && gameObject()->activeInHierarchy();
+}
 
-bool VornView::GetDialogActiveSelf() const { return gameObject() && gameObject()->activeSelf(); }
+bool VornView::GetDialogActiveSelf() const {
+    return gameObject() && gameObject()->activeSelf();
+}
 
 std::string VornView::ToString() const {
     return (gameObject() ? gameObject()->name() : std::string("(none)")) + " (" +

@@ -1,10 +1,9 @@
-#include "ads/VornPlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "ads/VornPlayerPrefs.h"
 #include "engine/PreferenceStore.h"
 #include "shell/VornLog.h"
 #include "support/GameHarness.h"
@@ -46,8 +45,8 @@ TEST(VornPlayerPrefs, ValuesAsJson) {
     const std::map<std::string, int> times = {{"banner", 3}, {"inter", 4}};
     VornPlayerPrefs::SaveJsonData("AdTimes", times);
     EXPECT_EQ(h.app().prefs().GetString("AdTimes"), R"({"banner":3,"inter":4})");
-    EXPECT_TRUE(h.log().Contains(
-        Vorn::VornLog::Format(Vorn::VornLog::TAG, "Save name: AdTimes , value : {\"banner\":3,\"inter\":4}")));
+    EXPECT_TRUE(h.log().Contains(Vorn::VornLog::Format(
+        Vorn::VornLog::TAG, "Save name: AdTimes , value : {\"banner\":3,\"inter\":4}")));
     EXPECT_FALSE(h.app().prefs().HasUnsavedChanges());
     EXPECT_EQ(VornPlayerPrefs::LoadFromJson<decltype(times)>("AdTimes"), times);
     EXPECT_FALSE(VornPlayerPrefs::LoadFromJson<decltype(times)>("NoSuchKey"));

@@ -61,7 +61,7 @@ int Count(const std::vector<std::string>& names, const std::string& name) {
 }
 
 class AnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     GameHarness h;
 
     // The start-up order of the game: the player's records, then the analytics.
@@ -78,7 +78,8 @@ protected:
     std::vector<std::string> FileLines() const { return AnalyticsFileLines(h.dataDir()); }
     int Errors(const std::string& text) {
         int n = 0;
-        for (const std::string& line : h.log().Texts(engine::LogLevel::Error)) n += line.find(text) != std::string::npos;
+        for (const std::string& line : h.log().Texts(engine::LogLevel::Error))
+            n += line.find(text) != std::string::npos;
         return n;
     }
 };
@@ -94,15 +95,16 @@ TEST_F(AnalyticsTest, EventsAreWrittenAsOneExactJsonLineEach) {
 
     const std::vector<std::string> lines = FileLines();
     EXPECT_EQ(lines, AnalyticsSink::Of(h.app()).Lines()) << "memory keeps what the file got";
-    EXPECT_EQ(LinesWithoutTime(lines),
-              (std::vector<std::string>{
-                  R"({"channel":"analytics","event":"DailyTipClickTimes"})",
-                  R"({"channel":"analytics","event":"Level_Complete","value":1234})",
-                  R"({"channel":"analytics","event":"Guide_Skip","value":2.5})",
-                  R"({"channel":"analytics","event":"BestScore","value":"1200_1300"})",
-                  R"({"channel":"analytics","event":"level_finish","level01":"C2_01","level02":"L00037","score":0})",
-                  R"({"channel":"analytics","event":"level_fail","level01":"L00012","level02":null})",
-              }));
+    EXPECT_EQ(
+        LinesWithoutTime(lines),
+        (std::vector<std::string>{
+            R"({"channel":"analytics","event":"DailyTipClickTimes"})",
+            R"({"channel":"analytics","event":"Level_Complete","value":1234})",
+            R"({"channel":"analytics","event":"Guide_Skip","value":2.5})",
+            R"({"channel":"analytics","event":"BestScore","value":"1200_1300"})",
+            R"({"channel":"analytics","event":"level_finish","level01":"C2_01","level02":"L00037","score":0})",
+            R"({"channel":"analytics","event":"level_fail","level01":"L00012","level02":null})",
+        }));
 }
 
 TEST_F(AnalyticsTest, EveryLineStaysValidJsonWhateverTheText) {
@@ -172,12 +174,13 @@ TEST_F(AnalyticsTest, BestScoreNamesTheHundredReached) {
 TEST_F(AnalyticsTest, DailyLevelSendsProgressUnderItsGroupAndLevelKeys) {
     BlockAnalytics& analytics = StartUp();
     analytics.FinishDailyLevel(GameMode::CollectChallenge, 37);
-    EXPECT_EQ(LinesWithoutTime(FileLines()),
-              (std::vector<std::string>{
-                  R"({"channel":"analytics","event":"Daily_Complete"})",
-                  R"({"channel":"analytics","event":"level_finish","level01":"C2_01","level02":"L00037","score":0})",
-                  R"({"channel":"analytics","event":"Daily_Collect_Complete"})",
-              }));
+    EXPECT_EQ(
+        LinesWithoutTime(FileLines()),
+        (std::vector<std::string>{
+            R"({"channel":"analytics","event":"Daily_Complete"})",
+            R"({"channel":"analytics","event":"level_finish","level01":"C2_01","level02":"L00037","score":0})",
+            R"({"channel":"analytics","event":"Daily_Collect_Complete"})",
+        }));
 
     EXPECT_EQ(BlockAnalytics::ChallengeGroup(GameMode::ScoreChallenge, 500), "C1_01");
     EXPECT_EQ(BlockAnalytics::ChallengeGroup(GameMode::ClearChallenge, 501), "C3_02");
@@ -224,7 +227,8 @@ TEST_F(AnalyticsTest, PlayerFromBeforeTheCountStartsAtFiftyAndSendsNoFirstGame) 
     analytics.StartClassicLevel();
     analytics.FinishClassicLevel(100);
     EXPECT_EQ(Vorn::VornPlayerPrefs::GetInt(BlockAnalytics::kPrefsCompleteGame), 51);
-    EXPECT_EQ(EventsOf(FileLines(), "analytics"), (std::vector<std::string>{"Level_Start", "Level_Complete"}));
+    EXPECT_EQ(EventsOf(FileLines(), "analytics"),
+              (std::vector<std::string>{"Level_Start", "Level_Complete"}));
     EXPECT_TRUE(EventsOf(FileLines(), "attribution").empty());
 }
 
@@ -298,7 +302,8 @@ TEST(AnalyticsSinkFailure, UnwritableFileLogsOnceAndTheGameGoesOn) {
 
 TEST(AnalyticsSinkFile, LineCutShortByAnEarlierRunIsEndedBeforeTheNextOne) {
     GameHarness game;
-    std::ofstream(game.dataDir() / AnalyticsSink::kFileName) << R"({"time":"2026-12-28T10:00:00+00:00","chan)";
+    std::ofstream(game.dataDir() / AnalyticsSink::kFileName)
+        << R"({"time":"2026-12-28T10:00:00+00:00","chan)";
     AnalyticsManager::Instance()->OnEvent("Level_Start");
     const std::vector<std::string> lines = AnalyticsFileLines(game.dataDir());
     ASSERT_EQ(lines.size(), 2u);

@@ -35,7 +35,8 @@ TEST(BotCommandTest, OptionsAreReadOrRefusedWithTheReason) {
     };
     const Case cases[] = {
         {{}, ""},
-        {{"--games", "100", "--seed", "7", "--turns-per-save", "5", "--data-dir", "d", "--report", "r.json"}, ""},
+        {{"--games", "100", "--seed", "7", "--turns-per-save", "5", "--data-dir", "d", "--report", "r.json"},
+         ""},
         {{"--games", "0"}, "--games: '0' is not a number of games from 1 to 1000000"},
         {{"--games", "ten"}, "--games: 'ten' is not a number of games from 1 to 1000000"},
         {{"--seed", "-3"}, "--seed: '-3' is not a positive number"},
@@ -51,7 +52,8 @@ TEST(BotCommandTest, OptionsAreReadOrRefusedWithTheReason) {
         EXPECT_EQ(options.has_value(), c.error.empty()) << c.error;
     }
     std::string error;
-    auto o = ParseBotOptions({"--games", "100", "--seed", "7", "--turns-per-save", "5", "--data-dir", "d"}, error);
+    auto o =
+        ParseBotOptions({"--games", "100", "--seed", "7", "--turns-per-save", "5", "--data-dir", "d"}, error);
     ASSERT_TRUE(o);
     EXPECT_EQ(o->games, 100);
     EXPECT_EQ(o->seed, 7u);
@@ -85,14 +87,15 @@ TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
     const std::filesystem::path report = data.path() / "report.json";
     const std::filesystem::path out = data.path() / "out.txt";
 
-    std::vector<std::string> args = {NINEFOLD_PROGRAM, "bot", "--games", "1", "--data-dir", data.path().string(),
-                                     "--report", report.string()};
+    std::vector<std::string> args = {NINEFOLD_PROGRAM,     "bot",      "--games",      "1", "--data-dir",
+                                     data.path().string(), "--report", report.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -50,10 +50,11 @@ Child StartBot(const std::filesystem::path& dataDir, uint64_t seed, const std::f
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    std::vector<std::string> args = {NINEFOLD_PROGRAM, "bot",        "--games",        "1000000",
-                                     "--seed",         std::to_string(seed), "--turns-per-save", "1",
-                                     "--data-dir",     dataDir.string()};
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
+    std::vector<std::string> args = {
+        NINEFOLD_PROGRAM,   "bot", "--games",    "1000000",       "--seed", std::to_string(seed),
+        "--turns-per-save", "1",   "--data-dir", dataDir.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -67,11 +68,13 @@ Child StartBot(const std::filesystem::path& dataDir, uint64_t seed, const std::f
 
 // Reads what the child writes until the deadline (or its end, or until the text holds
 // `until`).
-void ReadUntil(int fd, std::string& text, std::chrono::steady_clock::time_point deadline, const char* until = nullptr) {
+void ReadUntil(int fd, std::string& text, std::chrono::steady_clock::time_point deadline,
+               const char* until = nullptr) {
     char buf[4096];
     for (;;) {
         if (until && text.find(until) != std::string::npos) return;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return;
         const ssize_t got = read(fd, buf, sizeof buf);

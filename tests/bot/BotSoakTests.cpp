@@ -77,7 +77,9 @@ TEST(BotSoakTest, GamesStandAsTheyWereAfterEveryQuitAndRelaunch) {
         const int moves = 1 + static_cast<int>(rng() % 7);
         for (int i = 0; i < moves || bot.TurnsThisGame() == 0 || bot.GameOver(); ++i) {
             switch (bot.PlayTurn()) {
-                case BotPlayer::TurnResult::played: ++turns; break;
+                case BotPlayer::TurnResult::played:
+                    ++turns;
+                    break;
                 case BotPlayer::TurnResult::gameOver: {
                     bool revived = false;
                     ASSERT_TRUE(bot.FinishGame(revived)) << bot.lastError();
@@ -87,7 +89,8 @@ TEST(BotSoakTest, GamesStandAsTheyWereAfterEveryQuitAndRelaunch) {
                         ++games;
                     break;
                 }
-                case BotPlayer::TurnResult::stuck: FAIL() << bot.lastError();
+                case BotPlayer::TurnResult::stuck:
+                    FAIL() << bot.lastError();
             }
         }
         EXPECT_EQ(bot.stats().disagreements, 0) << bot.firstDisagreement();

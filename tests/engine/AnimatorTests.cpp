@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Animators : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = GameObject::Create("Box");
         GameObject* panel = GameObject::Create("Panel", root);
@@ -47,11 +47,12 @@ TEST_F(Animators, StatesReportTheirNameAndTimeAndPoseAtSampleFrames) {
     anim->Play("Grow");
     EXPECT_TRUE(anim->IsInState(0, "Grow"));
     struct Sample {
-        int frames;           // frames of 1/60 s since the last sample
+        int frames;  // frames of 1/60 s since the last sample
         float normalized;
         float scale;
     };
-    for (Sample s : {Sample{15, 0.25f, 1.25f}, Sample{30, 0.75f, 1.75f}, Sample{15, 1, 2}, Sample{60, 1, 2}}) {
+    for (Sample s :
+         {Sample{15, 0.25f, 1.25f}, Sample{30, 0.75f, 1.75f}, Sample{15, 1, 2}, Sample{60, 1, 2}}) {
         harness.Step(s.frames);
         EXPECT_NEAR(anim->GetNormalizedTime(0), s.normalized, 1e-4f);
         EXPECT_NEAR(ScaleX(), s.scale, 1e-4f);

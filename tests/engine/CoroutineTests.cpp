@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
-
 #include "engine/Application.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
+#include "support/GameHarness.h"
 
 using namespace engine;
 
 namespace {
 
 class Sequencer : public Component {
-public:
+  public:
     std::vector<std::string> log;
     bool gate = false;
 

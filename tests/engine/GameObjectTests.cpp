@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
-
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "support/GameHarness.h"
 
 using namespace engine;
 
@@ -17,11 +16,11 @@ void Record(const std::string& e) {
 }
 
 class Recorder : public Component {
-public:
+  public:
     std::string id;
     explicit Recorder(std::string name = "r") : id(std::move(name)) {}
 
-protected:
+  protected:
     void Awake() override { Record(id + ".Awake"); }
     void OnEnable() override { Record(id + ".OnEnable"); }
     void Start() override { Record(id + ".Start"); }
@@ -32,7 +31,7 @@ protected:
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gEvents = &events; }
     void TearDown() override { gEvents = nullptr; }
     std::vector<std::string> Take() {
@@ -181,10 +180,10 @@ TEST(Hierarchy, FindsComponentsByTypeHonouringActiveFlags) {
 
 // Removing objects from inside hooks must be safe in every phase.
 class SelfDestroyer : public Component {
-public:
+  public:
     Ref<GameObject> victim;
 
-protected:
+  protected:
     void Update() override {
         if (victim) GameObject::DestroyImmediate(victim.Get());
         GameObject::Create("Spawned");

@@ -33,9 +33,7 @@ class ImageTest : public ::testing::Test {
     testing_support::GameHarness harness{testing_support::OffscreenSmall()};
     engine::GameObject* canvas = nullptr;
 
-    void SetUp() override {
-        canvas = testing_support::MakeCanvas(harness.app());
-    }
+    void SetUp() override { canvas = testing_support::MakeCanvas(harness.app()); }
 
     engine::Image* AddImage(Vec2 size, std::shared_ptr<engine::Sprite> sprite = nullptr) {
         auto* go = engine::GameObject::Create("Image", canvas);

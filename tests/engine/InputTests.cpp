@@ -18,7 +18,7 @@ class Pad : public Graphic,
             public IBeginDragHandler,
             public IDragHandler,
             public IEndDragHandler {
-public:
+  public:
     std::vector<std::string> events;
     int touchesInClick = -1;
     void Draw(Renderer&, const DrawItem&) const override {}
@@ -35,14 +35,14 @@ public:
 
 // Only clicks: a drag that starts on it goes to a drag handler further up.
 class ClickOnly : public Graphic, public IPointerClickHandler {
-public:
+  public:
     int clicks = 0;
     void Draw(Renderer&, const DrawItem&) const override {}
     void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
 class Dragger : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     Vec2 total;
     int begins = 0, ends = 0;
     void OnBeginDrag(PointerEventData&) override { ++begins; }
@@ -51,7 +51,7 @@ public:
 };
 
 class PointerRouting : public ::testing::Test {
-protected:
+  protected:
     PointerRouting() : h(Options()) {
         canvas = h.app().scene().CreateObject("Canvas");
         canvas->AddComponent<Canvas>();

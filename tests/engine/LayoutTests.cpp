@@ -21,7 +21,7 @@ Vec2 TopLeftIn(const GameObject& child) {
 }
 
 class Layouts : public ::testing::Test {
-protected:
+  protected:
     GameObject* MakePanel(Vec2 size) {
         GameObject* panel = GameObject::Create("Panel");
         panel->transform().SetSizeDelta(size);
@@ -48,8 +48,8 @@ struct GridCase {
     TextAnchor alignment;
     GridLayoutGroup::Corner corner;
     int children;
-    int probe;       // which child to look at
-    Vec2 expected;   // its top left corner
+    int probe;      // which child to look at
+    Vec2 expected;  // its top left corner
 };
 
 TEST_F(Layouts, GridPlacesChildrenByConstraintPaddingSpacingAndAlignment) {
@@ -57,19 +57,86 @@ TEST_F(Layouts, GridPlacesChildrenByConstraintPaddingSpacingAndAlignment) {
     using K = GridLayoutGroup::Corner;
     const GridCase cases[] = {
         // 500 wide holds floor((500 + 10) / 110) = 4 columns.
-        {"flexible wraps after four", C::Flexible, 0, {}, {10, 10}, TextAnchor::UpperLeft, K::UpperLeft, 6, 4, {0, 110}},
-        {"flexible last of first row", C::Flexible, 0, {}, {10, 10}, TextAnchor::UpperLeft, K::UpperLeft, 6, 3, {330, 0}},
-        {"fixed columns with padding", C::FixedColumnCount, 3, {20, 0, 30, 0}, {5, 8}, TextAnchor::UpperLeft,
-         K::UpperLeft, 5, 4, {125, 138}},
-        {"fixed rows spread columns", C::FixedRowCount, 2, {}, {0, 0}, TextAnchor::UpperLeft, K::UpperLeft, 5, 4,
+        {"flexible wraps after four",
+         C::Flexible,
+         0,
+         {},
+         {10, 10},
+         TextAnchor::UpperLeft,
+         K::UpperLeft,
+         6,
+         4,
+         {0, 110}},
+        {"flexible last of first row",
+         C::Flexible,
+         0,
+         {},
+         {10, 10},
+         TextAnchor::UpperLeft,
+         K::UpperLeft,
+         6,
+         3,
+         {330, 0}},
+        {"fixed columns with padding",
+         C::FixedColumnCount,
+         3,
+         {20, 0, 30, 0},
+         {5, 8},
+         TextAnchor::UpperLeft,
+         K::UpperLeft,
+         5,
+         4,
+         {125, 138}},
+        {"fixed rows spread columns",
+         C::FixedRowCount,
+         2,
+         {},
+         {0, 0},
+         TextAnchor::UpperLeft,
+         K::UpperLeft,
+         5,
+         4,
          {100, 100}},
-        {"centred block", C::FixedColumnCount, 2, {}, {0, 0}, TextAnchor::MiddleCenter, K::UpperLeft, 3, 2, {150, 250}},
+        {"centred block",
+         C::FixedColumnCount,
+         2,
+         {},
+         {0, 0},
+         TextAnchor::MiddleCenter,
+         K::UpperLeft,
+         3,
+         2,
+         {150, 250}},
         // Two children use two of the three columns; the block sits at the lower right.
-        {"lower right block", C::FixedColumnCount, 3, {}, {0, 0}, TextAnchor::LowerRight, K::UpperLeft, 2, 0,
+        {"lower right block",
+         C::FixedColumnCount,
+         3,
+         {},
+         {0, 0},
+         TextAnchor::LowerRight,
+         K::UpperLeft,
+         2,
+         0,
          {300, 400}},
-        {"right padding moves a right-aligned block", C::FixedColumnCount, 1, {0, 40, 0, 0}, {0, 0},
-         TextAnchor::UpperRight, K::UpperLeft, 1, 0, {360, 0}},
-        {"upper right start corner", C::Flexible, 0, {}, {10, 10}, TextAnchor::UpperLeft, K::UpperRight, 3, 0,
+        {"right padding moves a right-aligned block",
+         C::FixedColumnCount,
+         1,
+         {0, 40, 0, 0},
+         {0, 0},
+         TextAnchor::UpperRight,
+         K::UpperLeft,
+         1,
+         0,
+         {360, 0}},
+        {"upper right start corner",
+         C::Flexible,
+         0,
+         {},
+         {10, 10},
+         TextAnchor::UpperLeft,
+         K::UpperRight,
+         3,
+         0,
          {220, 0}},
     };
     for (const GridCase& c : cases) {

@@ -31,7 +31,7 @@ engine::AppConfig QuietHeadless() {
 
 // The Application only owns the log the table writes to; each test loads its own table.
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> Errors() const { return log.Texts(LogLevel::Error); }
     std::vector<std::string> Warnings() const { return log.Texts(LogLevel::Warning); }
 

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Bursts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -118,7 +118,8 @@ TEST_F(Bursts, StopHidesAtOnceAndPlayOnEnableStartsWithTheObject) {
     EXPECT_FALSE(burst->IsPlaying());
 
     EXPECT_FALSE(burst->SetSprite("NoSuchSprite"));
-    EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "ParticleBurst on Effect: no sprite named 'NoSuchSprite'"));
+    EXPECT_TRUE(
+        harness.log().Contains(LogLevel::Error, "ParticleBurst on Effect: no sprite named 'NoSuchSprite'"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 
 // A second connection, as another tool or process would hold one.
 class RawDb {
-public:
+  public:
     explicit RawDb(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
     ~RawDb() { sqlite3_close(db_); }
     RawDb(const RawDb&) = delete;
@@ -58,7 +58,7 @@ public:
         return out;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
@@ -72,7 +72,7 @@ engine::AppConfig QuietHeadless() {
 
 // An Application only to own the log that the store writes its error lines to.
 class PreferenceStoreFile : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<PreferenceStore> Open() { return PreferenceStore::OpenSqlite(file); }
 
     TempFolder folder;
@@ -330,7 +330,8 @@ TEST_F(PreferenceStoreFile, AFileTheSystemWillNotLetUsWriteIsLeftAsItIs) {
         store->SetString("progress", "kept");
         ASSERT_TRUE(store->Save());
     }
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const std::string before = ReadBytes(file);
     EXPECT_FALSE(Open());
     EXPECT_EQ(ReadBytes(file), before);

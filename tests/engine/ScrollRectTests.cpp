@@ -24,7 +24,7 @@ constexpr float kPixelsPerUnit = 0.75f;
 // A 600 × 800 view in the middle of the screen over a 600 × 2000 list of ten rows
 // 200 apart, the first of them a button.
 class ScrollView : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -165,7 +165,7 @@ TEST_F(ScrollView, AFlickGlidesSlowsDownAndStopsOrIsStopped) {
     }
     EXPECT_GT(steps.front(), 1);
     EXPECT_TRUE(std::is_sorted(steps.rbegin(), steps.rend()));  // ever slower
-    EXPECT_EQ(steps.back(), 0);                                  // and at rest
+    EXPECT_EQ(steps.back(), 0);                                 // and at rest
     EXPECT_GT(ContentY(), released + 50);
     EXPECT_LE(ContentY(), 1200.01f);
 

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Toggles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
@@ -29,7 +29,8 @@ protected:
         auto* toggle = go->AddComponent<Toggle>();
         toggle->graphic = mark->AddComponent<Image>();
         toggle->SetGroup(group);
-        toggle->onValueChanged.AddListener([this, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
+        toggle->onValueChanged.AddListener(
+            [this, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
         return toggle;
     }
     static bool MarkShown(const Toggle* t) { return t->graphic->enabled(); }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
-
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
+#include "support/GameHarness.h"
 
 using namespace engine;
 
@@ -115,9 +114,12 @@ struct ScalerCase {
 
 TEST(CanvasScaler, MatchBlendsWidthAndHeightLogarithmically) {
     const ScalerCase cases[] = {
-        {1440, 2560, 0, 1},         {1440, 2560, 1, 1},
-        {1080, 1920, 1, 0.75f},     {1080, 1920, 0, 0.75f},
-        {1080, 2340, 1, 0.9140625f}, {1080, 2340, 0, 0.75f},
+        {1440, 2560, 0, 1},
+        {1440, 2560, 1, 1},
+        {1080, 1920, 1, 0.75f},
+        {1080, 1920, 0, 0.75f},
+        {1080, 2340, 1, 0.9140625f},
+        {1080, 2340, 0, 0.75f},
         // halfway between log2(0.75) and log2(0.914) in log space: the geometric mean
         {1080, 2340, 0.5f, 0.8279760f},
         {1536, 2048, 1, 0.8f},

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,6 +17,7 @@
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
+#include "support/GameHarness.h"
 
 using namespace engine;
 

@@ -1,5 +1,3 @@
-#include "jigsaw/DataJigsawLevel.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "jigsaw/CSVOperator.h"
+#include "jigsaw/DataJigsawLevel.h"
 #include "progress/PlayerManager.h"
 #include "support/GameHarness.h"
 
@@ -27,7 +26,8 @@ TEST(JigsawCatalogue, RowsFollowTheHeaderOnePerLine) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1].fileId, 9);
     EXPECT_EQ(rows[3].unLockScore, 6000);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "JigsawLevelConfig.csv: line 5 is not a level row; skipped"));
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 "JigsawLevelConfig.csv: line 5 is not a level row; skipped"));
 }
 
 TEST(JigsawLevels, OpenAsFarAsThePoolPays) {
@@ -62,10 +62,11 @@ TEST(JigsawLevels, StartUpTakesANewCatalogueAndOpensWhatThePoolPaysFor) {
     EXPECT_EQ(player->GetAddUpUnlockScore(), 1000);
     EXPECT_EQ(player->GetLevelFileId(2), 9);
     EXPECT_EQ(player->GetLevelFileIdIndex().size(), 3u);
-    EXPECT_EQ(app.prefs().GetString("Prefs_JigsawLevel"),
-              R"({"currentLevel":2,"recordScores":1000,"LevelFileIdIndexList":[{"levelId":1,"fileId":4,"unLockScore":4000},)"
-              R"({"levelId":2,"fileId":9,"unLockScore":4000},{"levelId":3,"fileId":2,"unLockScore":4000}],)"
-              R"("levelFinishedDate":null})");
+    EXPECT_EQ(
+        app.prefs().GetString("Prefs_JigsawLevel"),
+        R"({"currentLevel":2,"recordScores":1000,"LevelFileIdIndexList":[{"levelId":1,"fileId":4,"unLockScore":4000},)"
+        R"({"levelId":2,"fileId":9,"unLockScore":4000},{"levelId":3,"fileId":2,"unLockScore":4000}],)"
+        R"("levelFinishedDate":null})");
 
     player->AddLevelFinishDate(1, {2026, 12, 29});
     player->AddLevelFinishDate(1, {2026, 12, 30});

@@ -118,7 +118,8 @@ TEST_F(TrayTest, RebuildLogsAndSkipsWhatItCannotPlace) {
     // Slot index 7 is dropped, ids 0 and 50 are skipped, 3 goes to the third slot listed.
     ASSERT_EQ(Ids(), (std::vector<int>{3}));
     EXPECT_EQ(tray.containerList[0]->gameObject()->parent(), scene.slots[2]);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "LoadContainers: tray slot index 7 is out of range"));
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Error, "LoadContainers: tray slot index 7 is out of range"));
     EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "CreateOnce: shape id 0 is not in the catalogue"));
     EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "CreateOnce: shape id 50 is not in the catalogue"));
     tray.ResetContainerList();

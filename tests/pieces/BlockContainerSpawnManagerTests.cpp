@@ -36,11 +36,11 @@ TEST_F(SpawnTest, SectionsShiftForOneWaveByScore) {
         double draw;
         std::vector<int> sections;
     };
-    for (const Case& k : {Case{5000, 9, {40, 70, 100}}, Case{5999, 10, {50, 75, 100}},
-                          Case{6000, 19, {30, 65, 100}}, Case{7000, 29, {20, 60, 100}},
-                          Case{8500, 39, {10, 55, 100}}, Case{9999, 40, {50, 75, 100}},
-                          Case{10000, 49, {10, 55, 100}}, Case{11999, 50, {50, 75, 100}},
-                          Case{12000, 59, {5, 53, 100}}, Case{40000, 60, {50, 75, 100}}}) {
+    for (const Case& k :
+         {Case{5000, 9, {40, 70, 100}}, Case{5999, 10, {50, 75, 100}}, Case{6000, 19, {30, 65, 100}},
+          Case{7000, 29, {20, 60, 100}}, Case{8500, 39, {10, 55, 100}}, Case{9999, 40, {50, 75, 100}},
+          Case{10000, 49, {10, 55, 100}}, Case{11999, 50, {50, 75, 100}}, Case{12000, 59, {5, 53, 100}},
+          Case{40000, 60, {50, 75, 100}}}) {
         score = k.score;
         h.app().random().Script(k.draw);
         spawner.Refresh();
@@ -100,10 +100,10 @@ TEST_F(SpawnTest, PlanTwoBandsAtTheirBoundaries) {
         std::vector<double> draws;
         const std::vector<BlockStyle>* subset;
     };
-    for (const Case& k : {Case{0.76f, {3}, easy}, Case{0.76f, {4, 6}, hard}, Case{0.76f, {4, 5}, medium},
-                          Case{0.75f, {3}, hard}, Case{0.75f, {4, 5}, medium}, Case{0.75f, {4, 4}, easy},
-                          Case{0.66f, {3}, hard}, Case{0.65f, {3}, medium}, Case{0.65f, {4}, easy},
-                          Case{0.0f, {9}, easy}}) {
+    for (const Case& k :
+         {Case{0.76f, {3}, easy}, Case{0.76f, {4, 6}, hard}, Case{0.76f, {4, 5}, medium},
+          Case{0.75f, {3}, hard}, Case{0.75f, {4, 5}, medium}, Case{0.75f, {4, 4}, easy},
+          Case{0.66f, {3}, hard}, Case{0.65f, {3}, medium}, Case{0.65f, {4}, easy}, Case{0.0f, {9}, easy}}) {
         empty = k.empty;
         for (double d : k.draws) h.app().random().Script(d);
         EXPECT_EQ(spawner.GetBlocksLevelByLeftSpaces(), k.subset) << k.empty << " first draw " << k.draws[0];

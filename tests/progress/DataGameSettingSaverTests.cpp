@@ -1,8 +1,7 @@
-#include "progress/DataGameSettingSaver.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/PreferenceStore.h"
+#include "progress/DataGameSettingSaver.h"
 #include "support/GameHarness.h"
 
 using ninefold::DataGameSettingSaver;
@@ -40,7 +39,8 @@ TEST(GameSetting, MissingSwitchesReadAsANewPlayers) {
     EXPECT_TRUE(saver->GetSoundOn());
     EXPECT_FALSE(saver->GetMusicOn());
     EXPECT_FALSE(saver->GetVideoOn());
-    EXPECT_EQ(h.app().prefs().GetString("GameSetting"), R"({"soundOn":true,"musicOn":false,"videoOn":false})");
+    EXPECT_EQ(h.app().prefs().GetString("GameSetting"),
+              R"({"soundOn":true,"musicOn":false,"videoOn":false})");
 }
 
 }  // namespace

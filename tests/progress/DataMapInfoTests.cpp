@@ -1,10 +1,10 @@
-#include "progress/DataMapInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "progress/DataMapInfo.h"
 
 using ninefold::DataMapInfo;
 
@@ -38,31 +38,40 @@ TEST_P(MapFault, IsFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     SavedBoard, MapFault,
-    ::testing::Values(
-        FaultCase{"ShortBoard", [](DataMapInfo& m) { m.mapMatrix.pop_back(); }, "mapMatrix does not hold 9 rows"},
-        FaultCase{"ShortRow", [](DataMapInfo& m) { m.mapMatrix[4].push_back(0); },
-                  "mapMatrix row 4 does not hold 9 cells"},
-        FaultCase{"CountTooHigh", [](DataMapInfo& m) { m.mapMatrix[2][7] = 10; }, "mapMatrix row 2 column 7 holds 10"},
-        FaultCase{"NegativeCount", [](DataMapInfo& m) { m.mapMatrix[0][0] = -1; }, "mapMatrix row 0 column 0 holds -1"},
-        FaultCase{"PartialMapData", [](DataMapInfo& m) { m.mapData.emplace()[0][0] = 1; }, "mapData does not hold 9 rows"},
-        FaultCase{"ShapeZero", [](DataMapInfo& m) { m.containersId[0] = 0; }, "containersId holds the unknown shape 0"},
-        FaultCase{"Shape44", [](DataMapInfo& m) { m.containersId[2] = 44; }, "containersId holds the unknown shape 44"},
-        FaultCase{"SaveBoxPieceNotOffered", [](DataMapInfo& m) { m.extraContainerId = 6; },
-                  "the save-box piece 6 is not in containersId"},
-        FaultCase{"SlotOffTheBoard", [](DataMapInfo& m) { m.containerLocIds[1] = 3; },
-                  "containerLocIds holds the slot 3, which the board does not have"},
-        FaultCase{"SlotTwice", [](DataMapInfo& m) { m.containerLocIds[1] = 0; },
-                  "containerLocIds names the slot 0 twice"},
-        FaultCase{"MoreIdsThanSlots", [](DataMapInfo& m) { m.containersId.push_back(8); },
-                  "3 tray pieces for 2 slots in containerLocIds"},
-        FaultCase{"NoSaveBoxPiece", [](DataMapInfo& m) { m.extraContainerId = -1; },
-                  "3 tray pieces for 2 slots in containerLocIds"},
-        FaultCase{"AllSlotsButTwoPieces", [](DataMapInfo& m) { m.containerLocIds.clear(); },
-                  "2 tray pieces for the board's 3 slots"},
-        FaultCase{"UnknownSlotName", [](DataMapInfo& m) { m.containerLocationsName = {"Loc0", "Left"}; },
-                  "containerLocationsName names the unknown slot 'Left'"},
-        FaultCase{"NamedSlotsCount", [](DataMapInfo& m) { m.containerLocationsName = {"Loc1"}; },
-                  "2 tray pieces for 1 named slots"}),
+    ::testing::Values(FaultCase{"ShortBoard", [](DataMapInfo& m) { m.mapMatrix.pop_back(); },
+                                "mapMatrix does not hold 9 rows"},
+                      FaultCase{"ShortRow", [](DataMapInfo& m) { m.mapMatrix[4].push_back(0); },
+                                "mapMatrix row 4 does not hold 9 cells"},
+                      FaultCase{"CountTooHigh", [](DataMapInfo& m) { m.mapMatrix[2][7] = 10; },
+                                "mapMatrix row 2 column 7 holds 10"},
+                      FaultCase{"NegativeCount", [](DataMapInfo& m) { m.mapMatrix[0][0] = -1; },
+                                "mapMatrix row 0 column 0 holds -1"},
+                      FaultCase{"PartialMapData", [](DataMapInfo& m) { m.mapData.emplace()[0][0] = 1; },
+                                "mapData does not hold 9 rows"},
+                      FaultCase{"ShapeZero", [](DataMapInfo& m) { m.containersId[0] = 0; },
+                                "containersId holds the unknown shape 0"},
+                      FaultCase{"Shape44", [](DataMapInfo& m) { m.containersId[2] = 44; },
+                                "containersId holds the unknown shape 44"},
+                      FaultCase{"SaveBoxPieceNotOffered", [](DataMapInfo& m) { m.extraContainerId = 6; },
+                                "the save-box piece 6 is not in containersId"},
+                      FaultCase{"SlotOffTheBoard", [](DataMapInfo& m) { m.containerLocIds[1] = 3; },
+                                "containerLocIds holds the slot 3, which the board does not have"},
+                      FaultCase{"SlotTwice", [](DataMapInfo& m) { m.containerLocIds[1] = 0; },
+                                "containerLocIds names the slot 0 twice"},
+                      FaultCase{"MoreIdsThanSlots", [](DataMapInfo& m) { m.containersId.push_back(8); },
+                                "3 tray pieces for 2 slots in containerLocIds"},
+                      FaultCase{"NoSaveBoxPiece", [](DataMapInfo& m) { m.extraContainerId = -1; },
+                                "3 tray pieces for 2 slots in containerLocIds"},
+                      FaultCase{"AllSlotsButTwoPieces", [](DataMapInfo& m) { m.containerLocIds.clear(); },
+                                "2 tray pieces for the board's 3 slots"},
+                      FaultCase{"UnknownSlotName",
+                                [](DataMapInfo& m) {
+                                    m.containerLocationsName = {"Loc0", "Left"};
+                                },
+                                "containerLocationsName names the unknown slot 'Left'"},
+                      FaultCase{"NamedSlotsCount",
+                                [](DataMapInfo& m) { m.containerLocationsName = {"Loc1"}; },
+                                "2 tray pieces for 1 named slots"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedBoard, SoundRecordsPass) {

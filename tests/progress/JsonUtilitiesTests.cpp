@@ -1,11 +1,10 @@
-#include "progress/JsonUtilities.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "progress/DictionaryComparer.h"
+#include "progress/JsonUtilities.h"
 #include "support/GameHarness.h"
 
 using ninefold::DictionaryComparer;
@@ -43,7 +42,8 @@ TEST(DictionaryComparer, EqualWhenKeysAndValuesMatch) {
     EXPECT_FALSE(equal.Equals({{1, "a"}}, {{1, "A"}}));
     const auto caseless = [](const std::string& x, const std::string& y) {
         return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
-                   return std::tolower(static_cast<unsigned char>(p)) == std::tolower(static_cast<unsigned char>(q));
+                   return std::tolower(static_cast<unsigned char>(p)) ==
+                          std::tolower(static_cast<unsigned char>(q));
                });
     };
     const DictionaryComparer<int, std::string, decltype(caseless)> ignoringCase(caseless);

@@ -1,7 +1,6 @@
-#include "progress/PhaseRewardConfig.h"
-
 #include <gtest/gtest.h>
 
+#include "progress/PhaseRewardConfig.h"
 #include "support/GameHarness.h"
 
 using ninefold::PhaseRewardConfig;
@@ -32,23 +31,25 @@ class PhaseTableRefused : public ::testing::TestWithParam<BadTable> {};
 TEST_P(PhaseTableRefused, WithTheFaultNamed) {
     testing_support::GameHarness h;
     EXPECT_FALSE(PhaseRewardConfig::ParseTable(GetParam().text));
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, std::string("PhaseRewardConfig is not a table of phases (") +
-                                                              GetParam().fault + "); no phase rewards are paid"));
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 std::string("PhaseRewardConfig is not a table of phases (") +
+                                     GetParam().fault + "); no phase rewards are paid"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PhaseTable, PhaseTableRefused,
-    ::testing::Values(BadTable{"", "not JSON"}, BadTable{"[{\"score\":0,", "not JSON"},
-                      BadTable{R"({"score":0})", "not an array"}, BadTable{"[7]", "phase 1: not an object"},
-                      BadTable{R"([{"score":1.5}])", "phase 1: score: not an integer"},
-                      BadTable{R"([{"score":0,"rewards":{"prop":"one"}}])", "phase 1: rewards.prop: not an integer"},
-                      BadTable{R"([{"score":0,"rewards":[1]}])", "phase 1: rewards: not an object"},
-                      BadTable{R"([{"score":-1,"target":10}])", "phase 1: score and target cannot be negative"},
-                      BadTable{R"([{"score":0,"target":10,"rewards":{"coin":-5}}])",
-                               "phase 1: the reward 'coin' is negative"},
-                      BadTable{R"([{"score":0,"target":10,"rewards":{"prop":0}}])", "phase 1: a gift of no props"},
-                      BadTable{R"([{"score":500,"target":10},{"score":100,"target":10}])",
-                               "phase 2: begins before phase 1"}),
+    ::testing::Values(
+        BadTable{"", "not JSON"}, BadTable{"[{\"score\":0,", "not JSON"},
+        BadTable{R"({"score":0})", "not an array"}, BadTable{"[7]", "phase 1: not an object"},
+        BadTable{R"([{"score":1.5}])", "phase 1: score: not an integer"},
+        BadTable{R"([{"score":0,"rewards":{"prop":"one"}}])", "phase 1: rewards.prop: not an integer"},
+        BadTable{R"([{"score":0,"rewards":[1]}])", "phase 1: rewards: not an object"},
+        BadTable{R"([{"score":-1,"target":10}])", "phase 1: score and target cannot be negative"},
+        BadTable{R"([{"score":0,"target":10,"rewards":{"coin":-5}}])",
+                 "phase 1: the reward 'coin' is negative"},
+        BadTable{R"([{"score":0,"target":10,"rewards":{"prop":0}}])", "phase 1: a gift of no props"},
+        BadTable{R"([{"score":500,"target":10},{"score":100,"target":10}])",
+                 "phase 2: begins before phase 1"}),
     [](const auto& info) { return "Table" + std::to_string(info.index); });
 
 }  // namespace

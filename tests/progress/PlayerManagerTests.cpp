@@ -1,5 +1,3 @@
-#include "progress/PlayerManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "progress/DataConfig.h"
+#include "progress/PlayerManager.h"
 #include "progress/ProgressFixture.h"
 
 using ninefold::DataConfig;
@@ -46,7 +45,8 @@ const std::map<std::string, std::string>& FirstStartRecords() {
          R"({"bestScoreToday":0,"bestScoreThisWeek":0,"bestScoreThisMonth":0,"bestScoreThisYear":0,)"
          R"("logicDate":"2026-12-29T00:00:00+00:00"})"},
         {"Prefs_MonthlyChallengeRecord", R"({"monthlyDic":{},"monthlyRewrd":0})"},
-        {"Prefs_JigsawLevel", R"({"currentLevel":0,"recordScores":0,"LevelFileIdIndexList":[],"levelFinishedDate":{}})"},
+        {"Prefs_JigsawLevel",
+         R"({"currentLevel":0,"recordScores":0,"LevelFileIdIndexList":[],"levelFinishedDate":{}})"},
     };
     return records;
 }
@@ -73,13 +73,14 @@ const std::map<std::string, std::string>& PlayedRecords() {
          R"({"bestScoreToday":90,"bestScoreThisWeek":400,"bestScoreThisMonth":2600,"bestScoreThisYear":2600,)"
          R"("logicDate":"2026-12-29T00:00:00+00:00"})"},
         {"Prefs_MonthlyChallengeRecord", R"({"monthlyDic":{"2026":[11]},"monthlyRewrd":0})"},
-        {"Prefs_JigsawLevel", R"({"currentLevel":0,"recordScores":2100,"LevelFileIdIndexList":[],"levelFinishedDate":{}})"},
+        {"Prefs_JigsawLevel",
+         R"({"currentLevel":0,"recordScores":2100,"LevelFileIdIndexList":[],"levelFinishedDate":{}})"},
     };
     return records;
 }
 
 class PlayerRecords : public ProgressTest {
-protected:
+  protected:
     void StorePlayed() {
         Boot();
         for (const auto& [key, text] : PlayedRecords()) Store(key, text);
@@ -170,9 +171,9 @@ TEST_P(CorruptRecord, IsKeptAsideAndReplacedByItsDefaultTouchingNothingElse) {
     InitPlayer();
 
     const std::string kept = std::string(c.key) + "_corrupt";
-    EXPECT_TRUE(h().log().Contains(engine::LogLevel::Error, "Record '" + std::string(c.key) + "' cannot be read (" +
-                                                                c.fault + "); its text is kept under '" + kept +
-                                                                "' and the default is used"));
+    EXPECT_TRUE(h().log().Contains(engine::LogLevel::Error,
+                                   "Record '" + std::string(c.key) + "' cannot be read (" + c.fault +
+                                       "); its text is kept under '" + kept + "' and the default is used"));
     EXPECT_EQ(Stored(kept), c.text);
     EXPECT_EQ(Stored(c.key), FirstStartRecords().at(c.key));
     for (const auto& [key, text] : PlayedRecords()) {
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"PlayerInfo", R"({"coins":"lots"})", "coins: not an integer"},
         CorruptCase{"PlayerInfo", "[150]", "not an object"},
         CorruptCase{"PropInfo", R"({"rotate":5,)", "not JSON"},
-        CorruptCase{"PhaseRewardInfo", R"({"currentPhase":4294967296})", "currentPhase: integer out of range"},
+        CorruptCase{"PhaseRewardInfo", R"({"currentPhase":4294967296})",
+                    "currentPhase: integer out of range"},
         CorruptCase{"PlayerScoreRecord", R"({"logicDate":"yesterday"})", "logicDate: not a date"},
         CorruptCase{"GuidenceInfo", R"({"greenHands":1})", "greenHands: not true or false"},
         CorruptCase{"DailyLevelsRecord", R"({"dailyCompletedDic":{"3":{"5":[{"modeId":true}]}}})",
@@ -214,8 +216,9 @@ class PeriodBests : public PlayerRecords, public ::testing::WithParamInterface<P
 TEST_P(PeriodBests, RefreshAtStartUp) {
     const PeriodCase& c = GetParam();
     Boot(c.start);
-    Store("PlayerScoreRecord", std::string(R"({"bestScoreToday":10,"bestScoreThisWeek":20,"bestScoreThisMonth":30,)") +
-                                   R"("bestScoreThisYear":40,"logicDate":")" + c.stored + R"(T00:00:00+00:00"})");
+    Store("PlayerScoreRecord",
+          std::string(R"({"bestScoreToday":10,"bestScoreThisWeek":20,"bestScoreThisMonth":30,)") +
+              R"("bestScoreThisYear":40,"logicDate":")" + c.stored + R"(T00:00:00+00:00"})");
     const ninefold::DataPlayerScoreRecord& record = *InitPlayer().GetPalyerRecord();
 
     EXPECT_EQ(record.bestScoreToday, c.today);
@@ -249,9 +252,10 @@ TEST_F(PlayerRecords, SaveScoreRaisesEveryPeriodBestAndReportsANewAllTimeBest) {
     EXPECT_FALSE(player.SaveScore(200));
     EXPECT_FALSE(player.SaveScore(300));
     EXPECT_EQ(player.GetPlayerBestScore(), 300);
-    EXPECT_EQ(Stored("PlayerScoreRecord"),
-              R"({"bestScoreToday":300,"bestScoreThisWeek":300,"bestScoreThisMonth":300,"bestScoreThisYear":300,)"
-              R"("logicDate":"2026-12-29T00:00:00+00:00"})");
+    EXPECT_EQ(
+        Stored("PlayerScoreRecord"),
+        R"({"bestScoreToday":300,"bestScoreThisWeek":300,"bestScoreThisMonth":300,"bestScoreThisYear":300,)"
+        R"("logicDate":"2026-12-29T00:00:00+00:00"})");
 }
 
 // ---- player info ----
@@ -300,7 +304,8 @@ TEST_F(PlayerRecords, TenResultsKeepTheNewOneAndTheBestNineBefore) {
     player.AddScoreRecord(5);
     EXPECT_EQ(*player.playerInfo->scoreRecords, (std::vector<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 5}));
     EXPECT_EQ(player.GetAvgScore(), (20 + 30 + 40 + 50 + 60 + 70 + 80 + 90 + 100 + 5) / 10);
-    EXPECT_NE(Stored("PlayerInfo").find(R"("scoreRecords":[20,30,40,50,60,70,80,90,100,5])"), std::string::npos);
+    EXPECT_NE(Stored("PlayerInfo").find(R"("scoreRecords":[20,30,40,50,60,70,80,90,100,5])"),
+              std::string::npos);
 }
 
 TEST_F(PlayerRecords, TrophyReachedIsCheckedAtStartUp) {
@@ -311,7 +316,8 @@ TEST_F(PlayerRecords, TrophyReachedIsCheckedAtStartUp) {
     EXPECT_NE(Stored("PlayerInfo").find(R"("mTrophyToScoreRank":3)"), std::string::npos);
     EXPECT_EQ(player.GetRankTrophyName(), "1x-trophy_004");
     EXPECT_EQ(player.GetRankTrophyName(0), "1x-trophy_001");
-    EXPECT_EQ(player.GetRankScoreList(), (std::vector<int>{0, 500, 1000, 2500, 4000, 6000, 8000, 10000, 12000}));
+    EXPECT_EQ(player.GetRankScoreList(),
+              (std::vector<int>{0, 500, 1000, 2500, 4000, 6000, 8000, 10000, 12000}));
 }
 
 TEST_F(PlayerRecords, TrophyIdsAreKeptForOneKeyAtATime) {
@@ -344,8 +350,9 @@ TEST_F(PlayerRecords, SavedGameIsStoredAndReadBackAsAFreshCopy) {
     EXPECT_EQ(saved->mapInfo.TrayShapeIds(), std::vector<int>{12});
     EXPECT_TRUE(saved->hasBreakingRecord);
     EXPECT_TRUE(player.IsBreakedRecord());
-    EXPECT_NE(Stored("SudokuLevel").find(R"("containerLocIds":[1],"containersId":[12,40],"extraContainerId":40,)"),
-              std::string::npos);
+    EXPECT_NE(
+        Stored("SudokuLevel").find(R"("containerLocIds":[1],"containersId":[12,40],"extraContainerId":40,)"),
+        std::string::npos);
 
     player.NewSudokuLevel();
     EXPECT_EQ(Stored("SudokuLevel"), FirstStartRecords().at("SudokuLevel"));
@@ -379,9 +386,10 @@ TEST_F(PlayerRecords, ASavedGameThatDoesNotFitTheBoardIsRefused) {
 
     EXPECT_EQ(Stored("SudokuLevel_corrupt"), text);
     EXPECT_EQ(player.LoadHistroySudokuLevel()->gameState, GameState::none);
-    EXPECT_TRUE(h().log().Contains(engine::LogLevel::Error,
-                                   "Record 'SudokuLevel' cannot be read (" + fault +
-                                       "); its text is kept under 'SudokuLevel_corrupt' and the default is used"));
+    EXPECT_TRUE(
+        h().log().Contains(engine::LogLevel::Error,
+                           "Record 'SudokuLevel' cannot be read (" + fault +
+                               "); its text is kept under 'SudokuLevel_corrupt' and the default is used"));
 }
 
 TEST_F(PlayerRecords, RevivedIsStoredWithTheGame) {
@@ -431,13 +439,16 @@ TEST_F(PlayerRecords, DailyWinsAreCountedPerDayAndMode) {
     EXPECT_EQ(player.GetMonthlyCompletedCount(3, 31), 3);
     EXPECT_EQ(player.GetMonthlyCompletedCount(3, 8), 2);
     EXPECT_EQ(player.GetDailyCompletedCount(4, 5), 0);
-    EXPECT_FALSE(PlayerManager::IsDailyModeIdGetReward(player.GetDailyModeInfo(3, 9, DataConfig::Id_ClearMode)));
+    EXPECT_FALSE(
+        PlayerManager::IsDailyModeIdGetReward(player.GetDailyModeInfo(3, 9, DataConfig::Id_ClearMode)));
     player.GotRewardedInDailyLevel(3, 9, DataConfig::Id_ClearMode);
-    EXPECT_TRUE(PlayerManager::IsDailyModeIdGetReward(player.GetDailyModeInfo(3, 9, DataConfig::Id_ClearMode)));
-    EXPECT_EQ(Stored("DailyLevelsRecord").substr(Stored("DailyLevelsRecord").find("\"dailyCompletedDic\"")),
-              R"("dailyCompletedDic":{"3":{"5":[{"modeId":1,"levelIndex":70,"finishTimes":2,"isGetReward":false},)"
-              R"({"modeId":2,"levelIndex":70,"finishTimes":1,"isGetReward":false}],"9":[{"modeId":3,"levelIndex":74,)"
-              R"("finishTimes":1,"isGetReward":true}]}}})");
+    EXPECT_TRUE(
+        PlayerManager::IsDailyModeIdGetReward(player.GetDailyModeInfo(3, 9, DataConfig::Id_ClearMode)));
+    EXPECT_EQ(
+        Stored("DailyLevelsRecord").substr(Stored("DailyLevelsRecord").find("\"dailyCompletedDic\"")),
+        R"("dailyCompletedDic":{"3":{"5":[{"modeId":1,"levelIndex":70,"finishTimes":2,"isGetReward":false},)"
+        R"({"modeId":2,"levelIndex":70,"finishTimes":1,"isGetReward":false}],"9":[{"modeId":3,"levelIndex":74,)"
+        R"("finishTimes":1,"isGetReward":true}]}}})");
 }
 
 TEST_F(PlayerRecords, AMonthsCrownIsAwardedOnce) {
@@ -445,7 +456,8 @@ TEST_F(PlayerRecords, AMonthsCrownIsAwardedOnce) {
     EXPECT_TRUE(player.HasFinishedMonthlyChallenge(2026, 12));
     EXPECT_FALSE(player.HasFinishedMonthlyChallenge(2026, 12));
     EXPECT_TRUE(player.HasFinishedMonthlyChallenge(2027, 12));
-    EXPECT_EQ(Stored("Prefs_MonthlyChallengeRecord"), R"({"monthlyDic":{"2026":[12],"2027":[12]},"monthlyRewrd":0})");
+    EXPECT_EQ(Stored("Prefs_MonthlyChallengeRecord"),
+              R"({"monthlyDic":{"2026":[12],"2027":[12]},"monthlyRewrd":0})");
 }
 
 // ---- the daily task ----
@@ -469,13 +481,16 @@ INSTANTIATE_TEST_SUITE_P(
     PlayerRecords, DailyTaskAtStartUp,
     ::testing::Values(
         // From the day before: replaced.
-        DailyTaskCase{"DayBefore", R"({"today":28,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
+        DailyTaskCase{"DayBefore",
+                      R"({"today":28,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
                       R"({"today":29,"sudokuFinishTimes":0,"finishDailyTask":false,"hasShown":false})"},
         // The 29th of another month reads as today; the reminder may come again.
-        DailyTaskCase{"SameDayOfAnotherMonth", R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":true})",
+        DailyTaskCase{"SameDayOfAnotherMonth",
+                      R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":true})",
                       R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":false,"hasShown":false})"},
         // Today's challenge won: no more reminders today.
-        DailyTaskCase{"TodaysChallengeWon", R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
+        DailyTaskCase{"TodaysChallengeWon",
+                      R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})",
                       R"({"today":29,"sudokuFinishTimes":3,"finishDailyTask":true,"hasShown":true})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -498,7 +513,8 @@ TEST_F(PlayerRecords, TheReminderComesOnceARunAfterTwoGames) {
         PlayerManager& player = InitPlayer();
         EXPECT_TRUE(player.CanTipDailyTask());
         player.SetTipDailyTaskHasShow(true);
-        EXPECT_EQ(Stored("DailyTaskInfo"), R"({"today":29,"sudokuFinishTimes":0,"finishDailyTask":false,"hasShown":true})");
+        EXPECT_EQ(Stored("DailyTaskInfo"),
+                  R"({"today":29,"sudokuFinishTimes":0,"finishDailyTask":false,"hasShown":true})");
     }
     Boot();
     {

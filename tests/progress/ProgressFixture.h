@@ -18,7 +18,7 @@ namespace progress_test {
 
 // Sets TZ for the life of the object and puts the previous zone back.
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const char* zone) {
         if (const char* old = getenv("TZ")) previous_ = old;
         setenv("TZ", zone, 1);
@@ -34,12 +34,12 @@ public:
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
-private:
+  private:
     std::optional<std::string> previous_;
 };
 
 class ProgressTest : public ::testing::Test {
-protected:
+  protected:
     // Boots on this date ("YYYY-MM-DD"); a second boot is a relaunch on the same data
     // folder.
     void Boot(const std::string& date = "2026-12-29") {
@@ -72,7 +72,7 @@ protected:
 
     ScopedTimeZone utc_{"UTC0"};
 
-private:
+  private:
     testing_support::TempFolder folder_;
     std::unique_ptr<testing_support::GameHarness> harness_;
 };

@@ -1,5 +1,3 @@
-#include "progress/RewardManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
 #include "progress/ProgressFixture.h"
+#include "progress/RewardManager.h"
 
 using ninefold::DataConfig;
 using ninefold::DataReward;
@@ -34,7 +33,7 @@ PhaseRewardConfig Phase(int score, int target, std::map<std::string, int> reward
 }
 
 class Rewards : public ProgressTest {
-protected:
+  protected:
     // The player records and the reward manager as the start-up makes them, with the
     // shipped phase table.
     RewardManager& Start() {
@@ -156,11 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rewards, UnpaidPhase,
     ::testing::Values(
         UnpaidCase{"NoTable", {}, 1, "PhaseRewardConfig holds no phases; no phase rewards are paid"},
-        UnpaidCase{"PastTheTable", {Phase(0, 300)}, 2, "PhaseRewardConfig phase 2 does not exist; no phase rewards are paid"},
-        UnpaidCase{"NoPhaseZero", {Phase(0, 300)}, 0, "PhaseRewardConfig phase 0 does not exist; no phase rewards are paid"},
-        UnpaidCase{"TargetZero", {Phase(0, 0)}, 1, "PhaseRewardConfig phase 1 has no target; no gifts are paid"},
+        UnpaidCase{"PastTheTable",
+                   {Phase(0, 300)},
+                   2,
+                   "PhaseRewardConfig phase 2 does not exist; no phase rewards are paid"},
+        UnpaidCase{"NoPhaseZero",
+                   {Phase(0, 300)},
+                   0,
+                   "PhaseRewardConfig phase 0 does not exist; no phase rewards are paid"},
+        UnpaidCase{
+            "TargetZero", {Phase(0, 0)}, 1, "PhaseRewardConfig phase 1 has no target; no gifts are paid"},
         UnpaidCase{"EmptyRewards", {Phase(0, 300, {})}, 1, "config.rewards.Count=0,error"},
-        UnpaidCase{"NoPropCount", {Phase(0, 300, {{"coin", 5}})}, 1,
+        UnpaidCase{"NoPropCount",
+                   {Phase(0, 300, {{"coin", 5}})},
+                   1,
                    "PhaseRewardConfig phase 1 has no prop count; no gifts are paid"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -182,16 +190,16 @@ TEST_P(DailyPayment, DependsOnTheModeForTheFirstWinOfADay) {
     EXPECT_EQ(Props(), c.type == RewardType::Coin ? 10 : 10 + c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, DailyPayment,
-                         ::testing::Values(DailyCase{DataConfig::Id_ScoreMode, 1, RewardType::Coin, 10},
-                                           DailyCase{DataConfig::Id_CollectMode, 1, RewardType::Prop_Rotate, 1},
-                                           DailyCase{DataConfig::Id_ClearMode, 1, RewardType::Prop_Refresh, 1},
-                                           DailyCase{DataConfig::Id_CollectMode, 2, RewardType::Coin, 5},
-                                           DailyCase{DataConfig::Id_ObstacleMode, 3, RewardType::Coin, 5}),
-                         [](const auto& info) {
-                             return "Mode" + std::to_string(info.param.modeId) + "Win" +
-                                    std::to_string(info.param.finishTimes);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, DailyPayment,
+    ::testing::Values(DailyCase{DataConfig::Id_ScoreMode, 1, RewardType::Coin, 10},
+                      DailyCase{DataConfig::Id_CollectMode, 1, RewardType::Prop_Rotate, 1},
+                      DailyCase{DataConfig::Id_ClearMode, 1, RewardType::Prop_Refresh, 1},
+                      DailyCase{DataConfig::Id_CollectMode, 2, RewardType::Coin, 5},
+                      DailyCase{DataConfig::Id_ObstacleMode, 3, RewardType::Coin, 5}),
+    [](const auto& info) {
+        return "Mode" + std::to_string(info.param.modeId) + "Win" + std::to_string(info.param.finishTimes);
+    });
 
 TEST_F(Rewards, NoDailyPaymentForOtherModes) {
     RewardManager& rewards = Start();
@@ -229,7 +237,7 @@ TEST_F(Rewards, MedalThresholdsFollowTheMonth) {
 
 // A game whose resources hold this phase table, or none.
 class TableFromResources : public ::testing::Test {
-protected:
+  protected:
     void Run(const char* table) {
         if (table) {
             const auto dir = resources_.path() / "Config/RewardConfig";
@@ -267,9 +275,10 @@ TEST_F(TableFromResources, AMissingTableLeavesNoPhases) {
 TEST_F(TableFromResources, ATableThatFailsItsCheckLeavesNoPhases) {
     Run(R"([{"score":0,"target":200,"rewards":{"prop":1}},{"score":100,"target":"many"}])");
     EXPECT_TRUE(rewards_->rewardConfig.empty());
-    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error,
-                               "PhaseRewardConfig is not a table of phases (phase 2: target: not an integer); no "
-                               "phase rewards are paid"));
+    EXPECT_TRUE(
+        log_->Contains(engine::LogLevel::Error,
+                       "PhaseRewardConfig is not a table of phases (phase 2: target: not an integer); no "
+                       "phase rewards are paid"));
 }
 
 TEST_F(TableFromResources, PhasesAreNumberedFromOneInFileOrder) {

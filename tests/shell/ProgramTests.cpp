@@ -18,8 +18,12 @@ struct Case {
 TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
     const Case cases[] = {
         {{}, true, ""},
-        {{"--headless", "--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"}, true, ""},
-        {{"--screenshot", "a.png", "--frames", "30", "--data-dir", "/tmp/x", "--resources", "/tmp/r"}, true, ""},
+        {{"--headless", "--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"},
+         true,
+         ""},
+        {{"--screenshot", "a.png", "--frames", "30", "--data-dir", "/tmp/x", "--resources", "/tmp/r"},
+         true,
+         ""},
         {{"--date", "2027-02-29"}, false, "not a date"},
         {{"--date"}, false, "needs a date"},
         {{"--size", "1080x"}, false, "not a size"},
@@ -39,7 +43,8 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
     }
 
     std::string error;
-    auto o = ParseOptions({"--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"}, error);
+    auto o =
+        ParseOptions({"--seed", "42", "--date", "2027-02-28", "--size", "1080x2340", "--dpi", "480"}, error);
     ASSERT_TRUE(o);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->date->DateString(), "2027-02-28");
@@ -54,7 +59,8 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
 }
 
 TEST(ProgramOptions, DataFolderComesFromTheEnvironmentThenXdgThenHome) {
-    const char* saved[] = {std::getenv("NINEFOLD_DATA_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+    const char* saved[] = {std::getenv("NINEFOLD_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
+                           std::getenv("HOME")};
     std::string keep[3];
     for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
 

@@ -15,10 +15,10 @@ class ScoreKeeper : public ninefold::Singleton<ScoreKeeper> {
 
 // A manager that reaches its own instance while it is being created.
 class SelfAware : public ninefold::Singleton<SelfAware> {
-public:
+  public:
     SelfAware* seenInAwake = nullptr;
 
-protected:
+  protected:
     void Awake() override { seenInAwake = Instance(); }
 };
 

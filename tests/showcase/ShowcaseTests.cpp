@@ -17,7 +17,7 @@ using testing_support::GameHarness;
 namespace {
 
 class Showcase : public ::testing::Test {
-protected:
+  protected:
     Showcase() {
         ninefold::BuildShowcase(h.app());
         h.StepSeconds(0.5f);

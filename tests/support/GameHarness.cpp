@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "engine/Screen.h"
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 
 namespace testing_support {
 
@@ -89,11 +89,19 @@ void GameHarness::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) app_->Step(dt);
 }
 
-void GameHarness::StepSeconds(float seconds) { app_->StepSeconds(seconds); }
+void GameHarness::StepSeconds(float seconds) {
+    app_->StepSeconds(seconds);
+}
 
-void GameHarness::Down(engine::Vec2 p) { app_->events().PointerDown(p); }
-void GameHarness::Move(engine::Vec2 p) { app_->events().PointerMove(p); }
-void GameHarness::Up(engine::Vec2 p) { app_->events().PointerUp(p); }
+void GameHarness::Down(engine::Vec2 p) {
+    app_->events().PointerDown(p);
+}
+void GameHarness::Move(engine::Vec2 p) {
+    app_->events().PointerMove(p);
+}
+void GameHarness::Up(engine::Vec2 p) {
+    app_->events().PointerUp(p);
+}
 
 void GameHarness::Tap(engine::Vec2 p) {
     Down(p);

@@ -19,9 +19,9 @@ struct HarnessOptions {
     float dpi = 160;
     std::string date = "2026-12-29";
     uint64_t seed = 12345;
-    bool persistentStore = true;      // SQLite in the temporary folder; false: memory
-    bool offscreen = false;           // draw every frame (screenshots are possible either way)
-    std::filesystem::path dataDir;    // reuse this folder instead of a fresh one (relaunch)
+    bool persistentStore = true;    // SQLite in the temporary folder; false: memory
+    bool offscreen = false;         // draw every frame (screenshots are possible either way)
+    std::filesystem::path dataDir;  // reuse this folder instead of a fresh one (relaunch)
 };
 
 // A headless application with a seeded random source and the log kept off the console:
@@ -41,12 +41,12 @@ int EnvCount(const char* name, int fallback);
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder : public ninefold::TemporaryFolder {
-public:
+  public:
     TempFolder() : TemporaryFolder("ninefold-test-") {}
 };
 
 class GameHarness {
-public:
+  public:
     explicit GameHarness(HarnessOptions options = {});
     ~GameHarness();
 
@@ -80,7 +80,7 @@ public:
     // Closes the application and starts a new one on the same data folder.
     void Relaunch();
 
-private:
+  private:
     void Boot();
 
     HarnessOptions options_;

@@ -1,5 +1,3 @@
-#include "ui/AnimationController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "shell/TransformHelper.h"
 #include "support/BoardScene.h"
 #include "support/GameHarness.h"
+#include "ui/AnimationController.h"
 #include "ui/EffectTemplates.h"
 
 namespace animation_controller_test {
@@ -54,8 +53,12 @@ class EffectsTest : public ::testing::Test {
         effects->effectRoot = overlay;
     }
 
-    GameObject* Latest() const { return effects->animGos.empty() ? nullptr : effects->animGos.back().go.Get(); }
-    bool Pooled(GameObject* go) const { return go && !go->activeSelf() && go->parent() == pool->gameObject(); }
+    GameObject* Latest() const {
+        return effects->animGos.empty() ? nullptr : effects->animGos.back().go.Get();
+    }
+    bool Pooled(GameObject* go) const {
+        return go && !go->activeSelf() && go->parent() == pool->gameObject();
+    }
 
     testing_support::GameHarness h{testing_support::MemoryOnly()};
     GameObject* canvas = nullptr;
@@ -71,11 +74,20 @@ TEST_F(EffectsTest, EachEffectPlaysForItsOwnTimeThenGoesBackToThePool) {
         std::function<void()> play;
     };
     const std::vector<Case> cases = {
-        {"score", 1.5f, [&] { effects->PlayScoreAnim({1, 2, 0}, 25); }},
+        {"score", 1.5f,
+         [&] {
+             effects->PlayScoreAnim({1, 2, 0}, 25);
+         }},
         {"combo", 2.0f, [&] { effects->PlayComBoAnim(96, 2); }},
-        {"strike", 1.5f, [&] { effects->PlayStrikeAnim({-1, 0, 0}, 30); }},
+        {"strike", 1.5f,
+         [&] {
+             effects->PlayStrikeAnim({-1, 0, 0}, 30);
+         }},
         {"nospace", 3.0f, [&] { effects->PlayNoSpaceAnim(); }},
-        {"collect", 1.6f, [&] { effects->PlayCollectAnim({0, 0, 0}, {2, 3, 0}); }},
+        {"collect", 1.6f,
+         [&] {
+             effects->PlayCollectAnim({0, 0, 0}, {2, 3, 0});
+         }},
         {"newbest", 4.0f, [&] { effects->PlayNewBestAnim(overlay); }},
     };
     for (const Case& c : cases) {

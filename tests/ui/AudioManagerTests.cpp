@@ -1,5 +1,3 @@
-#include "ui/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include "engine/Resources.h"
 #include "progress/DataGameSettingSaver.h"
 #include "support/GameHarness.h"
+#include "ui/AudioManager.h"
 
 namespace audio_manager_test {
 namespace {
@@ -22,7 +21,9 @@ class AudioManagerTest : public ::testing::Test {
   protected:
     engine::Audio& audio() { return h.app().audio(); }
     DataGameSettingSaver& settings() { return *DataGameSettingSaver::Instance(); }
-    bool HasSound(const std::string& clip) { return h.app().resources().FileExists("Sounds/" + clip + ".wav"); }
+    bool HasSound(const std::string& clip) {
+        return h.app().resources().FileExists("Sounds/" + clip + ".wav");
+    }
 
     testing_support::GameHarness h{testing_support::MemoryOnly()};
 };

@@ -7,19 +7,19 @@
 
 #include "ads/RateController.h"
 #include "analytics/BlockAnalytics.h"
+#include "board/BlockMap.h"
+#include "board/MainMap.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuild.h"
 #include "modes/GameSudoku.h"
-#include "board/BlockMap.h"
-#include "board/MainMap.h"
-#include "engine/Screen.h"
 #include "pieces/BlockContainer.h"
 #include "progress/PlayerManager.h"
 #include "shell/CurrentTopDialog.h"
@@ -385,17 +385,20 @@ class GameDialogTest : public ::testing::Test {
         for (auto& ref : game->Classic()->Containers()) {
             BlockContainer* piece = ref.Get();
             int row = 0, column = 0;
-            if (!piece || !piece->transferMatrix || map.FindFits(*piece->transferMatrix, 1, &row, &column) == 0)
+            if (!piece || !piece->transferMatrix ||
+                map.FindFits(*piece->transferMatrix, 1, &row, &column) == 0)
                 continue;
             const Location anchor = piece->firstBlock->location;
             const engine::Vec2 from = camera.WorldToScreen(piece->triggerArea->transform().Position().xy());
             h.Down(from);
             h.Step();
             // Lifted, the piece has its board size: its offsets are read now.
-            const engine::Vec2 cell =
-                map.GetBlockMap(row + anchor.rowIndex, column + anchor.cloumnIndex)->transform().Position().xy();
-            const engine::Vec2 target = cell - (piece->firstBlock->transform().Position().xy() -
-                                                piece->transform().Position().xy());
+            const engine::Vec2 cell = map.GetBlockMap(row + anchor.rowIndex, column + anchor.cloumnIndex)
+                                          ->transform()
+                                          .Position()
+                                          .xy();
+            const engine::Vec2 target =
+                cell - (piece->firstBlock->transform().Position().xy() - piece->transform().Position().xy());
             const engine::Vec2 to = camera.WorldToScreen({target.x, target.y - piece->yOffset});
             for (int i = 1; i <= 4; ++i) {
                 h.Move(engine::Vec2::Lerp(from, to, i / 4.0f));
@@ -459,7 +462,8 @@ TEST_F(GameDialogTest, RestartStartsANewGameAsTheCloseStarts) {
     EXPECT_FALSE(hub->uiTipPause);
     EXPECT_TRUE(game->IsShow());
     auto& events = BlockAnalytics::Instance()->events;
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.name == "Level_Restart"; }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.name == "Level_Restart"; }),
+              1);
 }
 
 TEST_F(GameDialogTest, HomeStoresAndLeavesTheGameOnceClosed) {

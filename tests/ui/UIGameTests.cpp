@@ -196,7 +196,8 @@ TEST(ClassicEndTest, AGameKilledInTheBackgroundBeforeItsResultRecordsItWhenConti
         ASSERT_TRUE(game.ResultPending());
         ASSERT_FALSE(hub->uiWin);
         score = game.CurrentScore();
-        ASSERT_EQ(PlayerManager::Instance()->LoadHistroySudokuLevel()->score, score) << "the losing move is stored";
+        ASSERT_EQ(PlayerManager::Instance()->LoadHistroySudokuLevel()->score, score)
+            << "the losing move is stored";
         h.app().SetPaused(true);
         h.Step();
         // What a kill leaves: the store's files as they are now.
