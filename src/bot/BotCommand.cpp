@@ -91,68 +91,41 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 
 }  // namespace
 
+namespace {
+
+// Every option of `ninefold bot`, written once for its reading and its usage text.
+OptionTable BotOptionTable(BotCommandOptions& o) {
+    OptionTable table;
+    table.Integer("--games", "N", "games to finish (default 1)", 1, 1000000,
+                  "a number of games from 1 to 1000000",
+                  [&o](long long n) { o.games = static_cast<int>(n); });
+    AddSeedOption(table, "seed of the game's draws (default 1): the same seed plays the same games", o.seed);
+    table
+        .Integer("--turns-per-save", "K", "send the game to the background every K moves (default never)", 1,
+                 1000000, "a number of moves from 1 to 1000000",
+                 [&o](long long n) { o.turnsPerSave = static_cast<int>(n); })
+        .Path("--data-dir", "DIR",
+              "player data folder (default: a temporary one, removed afterwards);\n"
+              "a game stored there is continued",
+              o.dataDir)
+        .Path("--report", "FILE", "write a JSON report, renewed after every game", o.report)
+        .Path("--resources", "DIR", "resource folder (default: next to the executable)", o.resourceDir)
+        .Flag("--help", "this text", o.help);
+    return table;
+}
+
+}  // namespace
+
 std::string BotUsageText() {
+    BotCommandOptions o;
     return "Usage: ninefold bot [options]\n"
-           "Plays classic games headless, by touch, and reports the scores and the speed.\n"
-           "  --games N               games to finish (default 1)\n"
-           "  --seed S                seed of the game's draws (default 1)\n"
-           "  --turns-per-save K      send the game to the background every K moves (default never)\n"
-           "  --data-dir DIR          player data folder (default: a temporary one, removed afterwards);\n"
-           "                          a game stored there is continued\n"
-           "  --report FILE           write a JSON report, renewed after every game\n"
-           "  --resources DIR         resource folder (default: next to the executable)\n"
-           "  --help                  this text\n";
+           "Plays classic games headless, by touch, and reports the scores and the speed.\n" +
+           BotOptionTable(o).Help();
 }
 
 std::optional<BotCommandOptions> ParseBotOptions(const std::vector<std::string>& args, std::string& error) {
     BotCommandOptions o;
-    ArgReader reader(args, error);
-    while (reader.Next()) {
-        const std::string& a = reader.Current();
-        long long n = 0;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--games") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 1, 1000000, n)) {
-                error = fmt::format("--games: '{}' is not a number of games from 1 to 1000000", *v);
-                return std::nullopt;
-            }
-            o.games = static_cast<int>(n);
-        } else if (a == "--seed") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 1, INT64_MAX, n)) {
-                error = fmt::format("--seed: '{}' is not a positive number", *v);
-                return std::nullopt;
-            }
-            o.seed = static_cast<uint64_t>(n);
-        } else if (a == "--turns-per-save") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 1, 1000000, n)) {
-                error = fmt::format("--turns-per-save: '{}' is not a number of moves from 1 to 1000000", *v);
-                return std::nullopt;
-            }
-            o.turnsPerSave = static_cast<int>(n);
-        } else if (a == "--data-dir") {
-            auto v = reader.Value("a folder");
-            if (!v) return std::nullopt;
-            o.dataDir = *v;
-        } else if (a == "--report") {
-            auto v = reader.Value("a file name");
-            if (!v) return std::nullopt;
-            o.report = *v;
-        } else if (a == "--resources") {
-            auto v = reader.Value("a folder");
-            if (!v) return std::nullopt;
-            o.resourceDir = *v;
-        } else {
-            error = fmt::format("unknown option '{}'", a);
-            return std::nullopt;
-        }
-    }
+    if (!BotOptionTable(o).Parse(args, error)) return std::nullopt;
     return o;
 }
 
@@ -177,7 +150,6 @@ int RunBotCommand(const BotCommandOptions& o) {
     engine::Application app(config);
     // Warnings and errors reach the console; every error is counted for the summary.
     int errors = 0;
-    app.log().SetConsoleLevel(engine::LogLevel::Warning);
     app.log().AddSink([&errors](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Error) ++errors;
     });

@@ -51,6 +51,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     previous_ = gCurrent;
     gCurrent = this;
     log_.SetConsole(config_.logToConsole);
+    log_.SetConsoleLevel(config_.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!config_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);

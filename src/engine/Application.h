@@ -45,6 +45,7 @@ struct AppConfig {
     std::optional<DateTime> date;       // fixes the clock
     uint64_t seed = 0;                  // 0: seeded from the clock
     bool logToConsole = true;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::string title = "Ninefold";
 };
 
