@@ -26,6 +26,30 @@ void DrawGoldBlock(Canvas& canvas) {
     DrawPressedStar(canvas, {kCell / 2.0f, kCell / 2.0f - 4}, 34);
 }
 
+// Two cherries on a light face: the cells to collect in the collect challenge, and its icon.
+void DrawCherryBlock(Canvas& canvas) {
+    DrawBlock(canvas, ToneOf(palette::kPink));
+    const Tone red = ToneOf(palette::kRed);
+    const Tone leaf = ToneOf(palette::kGreen);
+    const Color stem = Shade(palette::kGreen, -0.35f);
+    const Vec2 top{kCell * 0.56f, kCell * 0.2f};
+    const Vec2 left{kCell * 0.36f, kCell * 0.64f};
+    const Vec2 right{kCell * 0.66f, kCell * 0.68f};
+    Fill(canvas, Polyline({left + Vec2{0, -16}, {kCell * 0.44f, kCell * 0.38f}, top}, 7), stem);
+    Fill(canvas, Polyline({right + Vec2{0, -16}, {kCell * 0.62f, kCell * 0.42f}, top}, 7), stem);
+    DrawEmblem(canvas, Rotate(Ellipse(top + Vec2{16, 4}, 20, 10), top + Vec2{16, 4}, 25), leaf,
+               Shade(palette::kGreen, -0.5f));
+    for (Vec2 centre : {left, right})
+        DrawEmblem(canvas, Circle(centre, kCell * 0.17f), red, Shade(palette::kRed, -0.5f), 0.55f);
+}
+
+// A gold star on a blue face: the score challenge's icon.
+void DrawScoreBlock(Canvas& canvas) {
+    DrawBlock(canvas, ToneOf(palette::kBlue));
+    const Vec2 centre{kCell / 2.0f, kCell / 2.0f - 2};
+    DrawGoldEmblem(canvas, Star(centre, kCell * 0.34f, kCell * 0.15f, 5, kCell * 0.03f));
+}
+
 void DrawLogo(Canvas& canvas) {
     constexpr float kSize = 512, kMargin = 24, kGap = 14, kTile = 130;
     Rect plate{kMargin, kMargin - 6, kSize - kMargin, kSize - kMargin - 6};
@@ -80,6 +104,8 @@ void AddBlockSprites(SpriteList& list) {
     }
     list.push_back({"block_gold", kCell, kCell, DrawGoldBlock, {}, {}});
     list.push_back({"block_base_x144", kCell, kCell, [](Canvas& c) { DrawBlock(c, NeutralTone()); }, {}, {}});
+    list.push_back({"block_cherry_x144", kCell, kCell, DrawCherryBlock, {}, {}});
+    list.push_back({"block_score", kCell, kCell, DrawScoreBlock, {}, {}});
     list.push_back({"logo_ninefold", 512, 512, DrawLogo, {}, {}});
 }
 

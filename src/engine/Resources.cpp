@@ -32,10 +32,25 @@ GameObject* Resources::Instantiate(std::string_view name, GameObject* parent) {
     return it->second(parent);
 }
 
+void Resources::ReplaceFromFolder(std::filesystem::path folder, std::vector<std::string> entries) {
+    replacement_ = std::move(folder);
+    replaced_ = replacement_.empty() ? std::vector<std::string>{} : std::move(entries);
+}
+
+std::filesystem::path Resources::Resolve(std::string_view relativePath) const {
+    const std::filesystem::path path{std::string(relativePath)};
+    if (!replaced_.empty() && path.begin() != path.end()) {
+        const std::string first = path.begin()->string();
+        for (const std::string& entry : replaced_)
+            if (first == entry) return replacement_ / path;
+    }
+    return root_ / path;
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
     if (!SafeRelative(path)) return std::nullopt;
     for (const char* ext : {".txt", ".json", ".csv", ".bytes", ""}) {
-        auto file = root_ / (std::string(path) + ext);
+        auto file = Resolve(std::string(path) + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         std::ifstream in(file, std::ios::binary);
@@ -58,7 +73,7 @@ bool Resources::SafeRelative(std::string_view path) const {
 
 std::optional<std::string> Resources::ReadFile(std::string_view relativePath) const {
     if (!SafeRelative(relativePath)) return std::nullopt;
-    auto file = root_ / std::string(relativePath);
+    auto file = Resolve(relativePath);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
@@ -71,7 +86,7 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativePath) co
 bool Resources::FileExists(std::string_view relativePath) const {
     if (!SafeRelative(relativePath)) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(root_ / std::string(relativePath), ec);
+    return std::filesystem::is_regular_file(Resolve(relativePath), ec);
 }
 
 void Resources::ReloadSprites() {

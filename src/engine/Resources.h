@@ -30,6 +30,12 @@ class Resources {
     // Runs the template's builder; nullptr (and an error line) for an unknown name.
     GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr);
 
+    // Reads the top-level entries of the root named in `entries` ("Config", a file
+    // name) from folder instead, each as a whole: what folder lacks is missing, even
+    // when the root has it. Everything else still comes from the root. Tests lay
+    // their own data this way; an empty folder undoes it.
+    void ReplaceFromFolder(std::filesystem::path folder, std::vector<std::string> entries);
+
     // A text asset by path without extension ("Config/Level/1" reads Config/Level/1.txt,
     // .json, .csv or the bare name).
     std::optional<std::string> LoadText(std::string_view path) const;
@@ -66,11 +72,15 @@ class Resources {
     };
 
     bool SafeRelative(std::string_view path) const;
+    // Where a relative path is read from: the replacing folder or the root.
+    std::filesystem::path Resolve(std::string_view relativePath) const;
     void ListSprites();
     void ReadSpriteMeta();
     std::shared_ptr<Sprite> Decode(SpriteEntry& entry);
 
     std::filesystem::path root_;
+    std::filesystem::path replacement_;
+    std::vector<std::string> replaced_;
     std::unordered_map<std::string, Builder> templates_;
     bool listed_ = false;
     std::vector<SpriteEntry> sprites_;

@@ -7,7 +7,12 @@
 #include "board/MainMap.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Application.h"
+#include "progress/DataConfig.h"
+#include "progress/PlayerManager.h"
 #include "shell/UISpritePool.h"
+
+#include <fmt/format.h>
 
 namespace ninefold {
 
@@ -124,6 +129,107 @@ void LevelManager::ReadBoard(MainMap& mainMap, const DataMapInfo& mapInfo) {
         DictionaryReader(mainMap, *mapInfo.mapData);
     else
         DictionaryReader(mainMap, mapInfo.mapMatrix);
+}
+
+// ---------------------------------------------------------------------------------------
+// Challenge levels
+
+int LevelManager::GetLevelIndex(const engine::DateTime& date) {
+    PlayerManager* player = PlayerManager::Instance();
+    const int offset = player ? player->GetLevelIndexOffset() : 0;
+    if ((offset < 0 || offset > kMaxLevelIndexOffset) && !offsetWarned_) {
+        engine::LogWarning(fmt::format("LevelManager: the stored levelIndexOffset {} is outside 0 to {}", offset,
+                                       kMaxLevelIndexOffset));
+        offsetWarned_ = true;
+    }
+    const int count = std::max(levelMaxCount, 1);
+    const long long value = static_cast<long long>(date.DayOfYear()) + offset;
+    long long wrapped = (value - 1) % count;
+    if (wrapped < 0) wrapped += count;
+    return static_cast<int>(wrapped) + 1;
+}
+
+const char* LevelManager::LevelPathOf(int modeId) {
+    switch (modeId) {
+        case DataConfig::Id_ScoreMode:
+        case DataConfig::Id_ObstacleMode:
+            return DataConfig::Res_ObstacleChallengeLevelPath;
+        case DataConfig::Id_CollectMode:
+            return DataConfig::Res_CollectChallengeLevelPath;
+        case DataConfig::Id_ClearMode:
+            return DataConfig::Res_ClearChallengeLevelPath;
+        default:
+            return nullptr;
+    }
+}
+
+std::string LevelManager::PlayableFault(const DataLevelInfo& level) {
+    if (level.containerInfos.size() < static_cast<size_t>(kLevelPieces))
+        return fmt::format("{} pieces, fewer than {}", level.containerInfos.size(), kLevelPieces);
+    int used = 0;
+    for (const auto& [key, piece] : level.containerInfos) {
+        if (used++ == kLevelPieces) break;
+        if (piece.styleId < DataMapInfo::kFirstShapeId || piece.styleId > DataMapInfo::kLastShapeId)
+            return fmt::format("piece {} has the unknown shape {}", key, piece.styleId);
+    }
+    const auto& board = level.dataMap.mapInfo;
+    for (size_t row = 0; row < board.size(); ++row)
+        for (size_t column = 0; column < board[row].size(); ++column)
+            if (board[row][column] < 0 || board[row][column] > DataMapInfo::kMaxClearCount)
+                return fmt::format("cell ({},{}) holds {}, not 0 to 9", row, column, board[row][column]);
+    for (const auto& [key, cell] : level.dataMap.collectLocInfos)
+        if (cell.rowIndex < 1 || cell.rowIndex > DataMap::kSide || cell.cloumnIndex < 1 ||
+            cell.cloumnIndex > DataMap::kSide)
+            return fmt::format("collectable {} at ({},{}) is off the board", key, cell.rowIndex, cell.cloumnIndex);
+    return "";
+}
+
+std::optional<DataDailyLevelInfo> LevelManager::LoadDailyLevelData(int modeId, int levelIndex) {
+    const char* path = LevelPathOf(modeId);
+    if (!path) {
+        engine::LogError("Wrong modeId input!");
+        return std::nullopt;
+    }
+    const bool json = modeId == DataConfig::Id_ScoreMode || modeId == DataConfig::Id_ObstacleMode;
+    std::optional<DataLevelInfo> level = json ? configOperator.LoadLevelFile(path, levelIndex, PlayableFault)
+                                              : configOperator.LoadLevelText(path, levelIndex, PlayableFault);
+    if (!level) return std::nullopt;
+
+    DataDailyLevelInfo daily;
+    daily.mapInfo.mapMatrix = std::move(level->dataMap.mapInfo);
+    for (const auto& [key, piece] : level->containerInfos) {
+        if (daily.mapInfo.containersId.size() == static_cast<size_t>(kLevelPieces)) break;
+        daily.mapInfo.containersId.push_back(piece.styleId);
+    }
+    if (modeId == DataConfig::Id_CollectMode) {
+        daily.collectItemLocation.emplace();
+        for (const auto& [key, cell] : level->dataMap.collectLocInfos) daily.collectItemLocation->push_back(cell);
+    }
+    return daily;
+}
+
+void LevelManager::DictionaryReaderTest(MainMap& mainMap, const Matrix& matrix) {
+    constexpr int kFilledPicture = 99;
+    const int side = mainMap.maxRowCloumn;
+    for (int row = 0; row < side && row < static_cast<int>(matrix.size()); ++row)
+        for (int column = 0; column < side && column < static_cast<int>(matrix[row].size()); ++column) {
+            BlockMap* cell = mainMap.GetBlockMap(row, column);
+            if (!cell) continue;
+            const int value = matrix[row][column];
+            if (value == 0) {
+                cell->SetBoarder(true);
+                cell->SetBlockState(BlockState::filled);
+            } else if (value == kFilledPicture) {
+                cell->SetImgFill(true);
+                cell->SetBlockState(BlockState::filled);
+            } else if (value < 1) {
+                cell->SetBlockState(BlockState::filled);
+            } else {
+                cell->SetBoarder(false);
+                cell->SetImgFill(false);
+                cell->SetBlockState(BlockState::unfilled);
+            }
+        }
 }
 
 }  // namespace ninefold

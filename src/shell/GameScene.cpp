@@ -9,6 +9,7 @@
 #include "pieces/PieceTemplates.h"
 #include "pieces/PropTemplates.h"
 #include "shell/UIControl.h"
+#include "ui/ChallengeTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/EffectTemplates.h"
 #include "ui/ScreenTemplates.h"
@@ -36,6 +37,7 @@ UIControl* BuildGameScene(engine::Application& app) {
     RegisterDialogTemplates(resources);
     RegisterEffectTemplates(resources);
     RegisterScreenTemplates(resources);
+    RegisterChallengeTemplates(resources);
 
     engine::GameObject* root = app.scene().CreateObject("UIControl");
     root->SetActive(false);

@@ -31,6 +31,8 @@
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
+#include "ui/UITipTarget.h"
+#include "ui/UITipWin.h"
 #include "ui/UIWin.h"
 
 namespace ninefold {
@@ -184,16 +186,39 @@ void UIControl::ShowUITipOption() {
 }
 
 void UIControl::ShowUITipWin() {
-    ShowLater(uiTipWin, "UITipWin", true);
+    Record("UITipWin", {});
+    if (UITipWin* open = uiTipWin.Get()) {
+        open->Show(true);
+        return;
+    }
+    if (UITipWin* win = CreateDialog<UITipWin>("UITipWin")) {
+        uiTipWin = win;
+        win->Show(true);
+    }
 }
 
-void UIControl::ShowUITipWin(int, int, int, bool isWin, const DataReward&, Callback<> callback) {
-    if (UIFloatDialog* dialog = ShowLater(uiTipWin, isWin ? "UIDailyClear" : "UIDailyFailed"))
-        dialog->afterCloseCallback = std::move(callback);
+void UIControl::ShowUITipWin(int modeId, int collectedCount, int targetCount, bool isWin,
+                             std::optional<DataReward> reward, Callback<> callback) {
+    const std::string name = isWin ? "UIDailyClear" : "UIDailyFailed";
+    Record(name, fmt::format("{}/{}", collectedCount, targetCount));
+    if (uiTipWin) return;
+    if (UITipWin* win = CreateDialog<UITipWin>(name)) {
+        win->SetData(modeId, collectedCount, targetCount, isWin, std::move(reward));
+        win->afterCloseCallback = std::move(callback);
+        uiTipWin = win;
+        win->Show(true);
+    }
 }
 
-void UIControl::ShowUITipTarget(int) {
-    ShowLater(uiTipTarget, "ItemDailyQuestTip");
+void UIControl::ShowUITipTarget(int modeId) {
+    Record("ItemDailyQuestTip", std::to_string(modeId));
+    if (uiTipTarget) return;
+    if (UITipTarget* tip = CreateDialog<UITipTarget>("ItemDailyQuestTip")) {
+        tip->SetData(modeId);
+        tip->InitText();
+        uiTipTarget = tip;
+        tip->Show(true);
+    }
 }
 
 void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {

@@ -9,6 +9,7 @@
 // opens nothing. Every request is kept in order in `requests`, so that the game's flow
 // can be followed (and tested) whatever is drawn.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class UIWin;
 class UITipPause;
 class UITipMessage;
 class UITipRate;
+class UITipTarget;
+class UITipWin;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -51,13 +54,13 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipPause> uiTipPause;
     engine::Ref<UITipMessage> uiTipMessage;
     engine::Ref<UITipRate> uiTipRate;
+    engine::Ref<UITipWin> uiTipWin;
+    engine::Ref<UITipTarget> uiTipTarget;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
     engine::Ref<UIFloatDialog> uiTipHelp;
     engine::Ref<UIFloatDialog> uiTipDailyInformation;
     engine::Ref<UIFloatDialog> uiTipOption;
-    engine::Ref<UIFloatDialog> uiTipWin;
-    engine::Ref<UIFloatDialog> uiTipTarget;
     engine::Ref<UIFloatDialog> uiTipReward;
     engine::Ref<UIFloatDialog> uiTipDailyTask;
     engine::Ref<UIFloatDialog> uiTipScoreRecord;
@@ -86,9 +89,12 @@ class UIControl : public Singleton<UIControl> {
     void ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex);
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);
     void ShowUITipOption();
+    // The plain result form: the open result if there is one, else a new one.
     void ShowUITipWin();
-    void ShowUITipWin(int modeId, int collectedCount, int targetCount, bool isWin, const DataReward& reward,
-                      Callback<> callback);
+    // The result of a challenge; a loss has no reward, and a win without one shows no
+    // reward row.
+    void ShowUITipWin(int modeId, int collectedCount, int targetCount, bool isWin,
+                      std::optional<DataReward> reward, Callback<> callback);
     void ShowUITipTarget(int modeId);
     void ShowUITipReward(const DataReward& reward, Callback<> callback);
     void ShowUITipDailyTask();

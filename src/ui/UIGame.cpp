@@ -69,9 +69,9 @@ GameObject* FindByName(const std::vector<engine::Ref<GameObject>>& list, const s
     return nullptr;
 }
 
-// A board holder: the board ("ItemBoard"), and for the square boards the tray with its
-// save box.
-GameObject* BuildHolder(const char* name, GameObject* root, bool withTray) {
+// A board holder: the board ("ItemBoard"), and for the square boards the tray, with its
+// save box when withBox.
+GameObject* BuildHolder(const char* name, GameObject* root, bool withTray, bool withBox = true) {
     GameObject* holder = Node(name, root, {0, 0}, {1440, 2560});
     holder->transform().StretchToParent();
     engine::Resources& resources = engine::Application::Current().resources();
@@ -87,6 +87,7 @@ GameObject* BuildHolder(const char* name, GameObject* root, bool withTray) {
                                 Image::Type::Sliced);
         map->spawnLocations.emplace_back(slot->gameObject());
     }
+    if (!withBox) return holder;
     GameObject* box = resources.Instantiate("Prefabs/SaveBox", tray);
     box->transform().SetSize({260, 260});
     box->transform().SetAnchoredPosition({kSaveBoxX, 0});
@@ -124,11 +125,12 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
     screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
-    for (const char* name : {"ScoreFact", "Score", "Cherry", "Block", "Jigsaw"}) {
+    for (const char* name : {"ScoreFact", "Jigsaw"}) {
         GameObject* variant = Node(name, header, {0, kScoreY}, {900, 200});
         Label("Text", variant, {0, 0}, {900, 200}, 150, palette::kCream)->bold = true;
         screen->gosContentShow.emplace_back(variant);
     }
+    BuildChallengeHeaders(screen, header, kScoreY);
     screen->gosContentShow.emplace_back(trophy);
     screen->gosContentShow.emplace_back(coins);
 
@@ -168,7 +170,8 @@ UIGame* UIGame::Build(GameObject* canvas) {
         }
     }
     screen->gosBoardContent.emplace_back(center);
-    screen->gosBoardContent.emplace_back(BuildHolder("Center1", root, true));
+    // The challenge board: its tray never refills, so it has no save box.
+    screen->gosBoardContent.emplace_back(BuildHolder("Center1", root, true, false));
     screen->gosBoardContent.emplace_back(BuildHolder("Center2", root, false));
 
     GameObject* effects = Node("EffectLayer", root, {0, 0}, {1440, 2560});
@@ -194,7 +197,11 @@ void UIGame::Close(bool playAnim) {
 void UIGame::StartNewGame(GameMode gameMode) {
     Show(true);
     ActiveContent(gameMode);
-    // The other modes come with their screens.
+    if (IsChallengeMode(gameMode)) {
+        StartChallenge(gameMode);
+        return;
+    }
+    // The picture levels come with their screens.
     StartSudokuGame(true);
 }
 
@@ -351,13 +358,14 @@ void UIGame::LateUpdate() {
 void UIGame::GameInPlaying() {
     GameSudoku* classic = Classic();
     if (!classic) {
-        if (levelLogic) levelLogic->UpdateProgressText(textProgrss.Get());
+        if (!levelLogic) return;
+        if (levelLogic->gameMode == GameMode::ScoreChallenge)
+            StartCountUp();
+        else
+            levelLogic->UpdateProgressText(textProgrss.Get());
         return;
     }
-    if (!countingUp_ && classic->CurrentScore() != classic->progressCount()) {
-        countingUp_ = true;
-        StartCoroutine(UpdateScoretext());
-    }
+    StartCountUp();
     if (classic->GetPuase() || !canCheck) return;
     const bool reward = classic->CanGetPhaseReward();
     if (reward) {
@@ -373,33 +381,42 @@ void UIGame::GameInPlaying() {
     canCheck = reward || record;
 }
 
+void UIGame::StartCountUp() {
+    if (countingUp_ || !levelLogic || levelLogic->CurrentScore() == levelLogic->progressCount()) return;
+    countingUp_ = true;
+    StartCoroutine(UpdateScoretext());
+}
+
 engine::Coroutine UIGame::UpdateScoretext() {
-    GameSudoku* classic = Classic();
-    if (!classic || classic->CurrentScore() == classic->progressCount()) {
+    // The game counted up; dropped or replaced while the count-up waits, it stops.
+    GameLevelLogic* game = levelLogic.get();
+    if (!game || game->CurrentScore() == game->progressCount()) {
         countingUp_ = false;
         co_return;
     }
     co_await engine::WaitFrame();
-    classic = Classic();
-    if (!classic) {
+    if (levelLogic.get() != game) {
         countingUp_ = false;
         co_return;
     }
-    classic->UpdateProgressBar(uiProgressBar.Get(), maxBarWidth, false);
-    int shown = classic->progressCount();
-    const int target = classic->CurrentScore();
-    classic->SetProgressCount(target);
+    if (GameSudoku* classic = Classic()) classic->UpdateProgressBar(uiProgressBar.Get(), maxBarWidth, false);
+    int shown = game->progressCount();
+    const int target = game->CurrentScore();
+    game->SetProgressCount(target);
     const int step =
         std::max(1, static_cast<int>(std::ceil(static_cast<float>(target - shown) / kCountUpSteps)));
     while (shown < target) {
         shown = std::min(shown + step, target);
-        classic->UpdateProgressText(textProgrss.Get(), shown);
+        game->UpdateProgressText(textProgrss.Get(), shown);
         co_await engine::WaitSeconds(kCountUpStepSeconds);
-        classic = Classic();
-        if (!classic) break;
+        if (levelLogic.get() != game) {
+            game = nullptr;
+            break;
+        }
     }
     canCheck = true;
-    if (classic && classic->hasNewRecord) classic->UpdateBestScoreText(textBestScore.Get(), shown);
+    if (GameSudoku* classic = Classic(); game && classic && classic->hasNewRecord)
+        classic->UpdateBestScoreText(textBestScore.Get(), shown);
     countingUp_ = false;
 }
 

@@ -24,6 +24,7 @@ class Text;
 
 namespace ninefold {
 
+class GameChallenge;
 class GameSudoku;
 class MainMap;
 class PropItem;
@@ -79,6 +80,8 @@ class UIGame : public UIDialog,
     GameMode GetGameMode() const;
     GameState GetGameState() const;
     GameSudoku* Classic() const;
+    GameChallenge* Challenge() const;
+    static bool IsChallengeMode(GameMode mode);
 
     void Show(bool playAnim = true) override;
     void Close(bool playAnim = true) override;
@@ -87,6 +90,9 @@ class UIGame : public UIDialog,
 
     void ActiveContent(GameMode gameMode);
     void StartSudokuGame(bool newGame);
+    // A challenge of the day chosen on the calendar (today until it exists). False when
+    // no level of the mode can be read: then nothing was counted or stored.
+    bool NewChallengeGame(GameMode gameMode);
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnBeginDrag(engine::PointerEventData& e) override;
@@ -101,6 +107,12 @@ class UIGame : public UIDialog,
     void OnDestroy() override;
 
   private:
+    // The challenge headers ("Score", "Cherry" with "ImgCherry", "Block") under header.
+    static void BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y);
+    // The target banner and the game; on a level that cannot be read, the message
+    // and back home.
+    void StartChallenge(GameMode gameMode);
+    void StartCountUp();
     void GameInPlaying();
     void GameInOver();
     void SubscribeGameOver();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Canvas.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 
@@ -76,6 +77,11 @@ void GameHarness::Boot() {
     config.seed = options_.seed;
     config.logToConsole = false;
     app_ = std::make_unique<engine::Application>(config);
+    if (!options_.levelFolder.empty()) {
+        std::filesystem::path folder = options_.levelFolder;
+        if (folder.is_relative()) folder = std::filesystem::path(NINEFOLD_TEST_FIXTURES) / folder;
+        app_->resources().ReplaceFromFolder(folder, {"Config", "JigsawLevelConfig.csv"});
+    }
     log_ = std::make_unique<engine::LogCapture>(app_->log());
 }
 

@@ -22,6 +22,10 @@ struct HarnessOptions {
     bool persistentStore = true;    // SQLite in the temporary folder; false: memory
     bool offscreen = false;         // draw every frame (screenshots are possible either way)
     std::filesystem::path dataDir;  // reuse this folder instead of a fresh one (relaunch)
+    // A resource folder whose Config/ and jigsaw catalogue replace the build's as a
+    // whole (a level missing there is missing); sprites, sounds and terms stay the
+    // build's. A name without a folder is one under tests/fixtures/.
+    std::filesystem::path levelFolder;
 };
 
 // A headless application with a seeded random source and the log kept off the console:
