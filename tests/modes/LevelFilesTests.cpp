@@ -17,6 +17,7 @@
 #include "board/BlockMap.h"
 #include "engine/Image.h"
 #include "support/GameHarness.h"
+#include "support/LevelFolder.h"
 
 namespace modes_tests {
 namespace {
@@ -182,15 +183,8 @@ class DailyLevels : public ::testing::Test {
   protected:
     // The levels under Config/ of a folder of their own; the rest of Config/ is the
     // shipped one's.
-    void Boot(const std::vector<std::pair<std::string, std::string>>& files, std::string date = "2026-12-29") {
-        const std::filesystem::path config = folder.path() / "Config";
-        std::filesystem::create_directories(config / "RewardConfig");
-        std::filesystem::copy_file(std::filesystem::path(NINEFOLD_TEST_RESOURCES) / "Config/RewardConfig/PhaseRewardConfig.json",
-                                   config / "RewardConfig/PhaseRewardConfig.json");
-        for (const auto& [name, text] : files) {
-            std::filesystem::create_directories((config / name).parent_path());
-            std::ofstream(config / name, std::ios::binary) << text;
-        }
+    void Boot(const testing_support::LevelFiles& files, std::string date = "2026-12-29") {
+        testing_support::WriteLevelFolder(folder.path(), files);
         HarnessOptions options = testing_support::MemoryOnly();
         options.levelFolder = folder.path();
         options.date = std::move(date);
