@@ -7,6 +7,7 @@
 #include "board/MainMap.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
@@ -60,7 +61,8 @@ void GameChallenge::LoadGame() {
     mapBlocks.clear();
     SetCount(0, 0);
     LevelManager* levels = LevelManager::Instance();
-    std::optional<DataDailyLevelInfo> level = levels ? levels->LoadDailyLevelData(modeId, levelId()) : std::nullopt;
+    std::optional<DataDailyLevelInfo> level =
+        levels ? levels->LoadDailyLevelData(modeId, levelId()) : std::nullopt;
     loadFailed_ = !level;
     if (!level) return;
 
@@ -70,7 +72,8 @@ void GameChallenge::LoadGame() {
     if (map) levels->DictionaryReader(*map, level->mapInfo.mapMatrix);
     if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance())
         spawner->NewContainerWeight();
-    if (containerManager) containerManager->LoadContainers(level->mapInfo, spawnLocationList, extraArea.Get());
+    if (containerManager)
+        containerManager->LoadContainers(level->mapInfo, spawnLocationList, extraArea.Get());
 
     if (map && level->collectItemLocation) {
         UISpritePool* sprites = UISpritePool::Instance();
@@ -102,7 +105,8 @@ void GameChallenge::InitTarget() {
             for (int column = 0; column < map->maxRowCloumn; ++column) {
                 BlockMap* cell = map->GetBlockMap(row, column);
                 if (!cell || cell->GetBlockState() != BlockState::filled) continue;
-                if (IsMode(DataConfig::Id_CollectMode) && !cell->gameObject()->CompareTag(kCollectTag)) continue;
+                if (IsMode(DataConfig::Id_CollectMode) && !cell->gameObject()->CompareTag(kCollectTag))
+                    continue;
                 if (IsMode(DataConfig::Id_CollectMode) || IsMode(DataConfig::Id_ClearMode))
                     mapBlocks.emplace_back(cell);
             }
@@ -144,6 +148,8 @@ void GameChallenge::CollectGetScoreAnim() {
         }
     if (collected.empty()) return;
     AnimationController* effects = AnimationController::Instance();
+    UISpritePool* sprites = UISpritePool::Instance();
+    const UISpritePool::SpritePtr cherry = sprites ? sprites->GetSpriteByName(kCherrySprite) : nullptr;
     const engine::Vec3 to = imgCherry ? imgCherry->transform().Position() : engine::Vec3{};
     engine::Ref<engine::GameObject> target = imgCherry;
     std::weak_ptr<bool> alive = alive_;
@@ -153,7 +159,10 @@ void GameChallenge::CollectGetScoreAnim() {
             if (AudioManager* audio = AudioManager::Instance()) audio->PlayInCollectFlower();
             if (auto live = alive.lock(); live && *live) PlayAfterCollectingAnim(target.Get());
         };
-        effects->PlayCollectAnim(cell->transform().Position(), to);
+        // The item that flies is the cherry the cell showed.
+        if (engine::GameObject* flight = effects->PlayCollectAnim(cell->transform().Position(), to))
+            if (engine::GameObject* item = flight->Find("Item"))
+                if (auto* image = item->GetComponent<engine::Image>()) image->SetSprite(cherry);
     }
     AddProgressCount(static_cast<int>(collected.size()));
 }

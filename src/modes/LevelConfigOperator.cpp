@@ -15,7 +15,9 @@ namespace ninefold {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     while (!s.empty() && space(s.front())) s.remove_prefix(1);
     while (!s.empty() && space(s.back())) s.remove_suffix(1);
     return s;
@@ -124,7 +126,8 @@ std::optional<DataLevelInfo> LevelConfigOperator::ReadLevelText(std::string_view
                     row = ReadInt(line.substr(1, comma - 1));
                     column = ReadInt(line.substr(comma + 1, line.size() - comma - 2));
                 }
-                if (!row || !column) return fail(fmt::format("{} is not a cell written (row,column)", Quoted(line)));
+                if (!row || !column)
+                    return fail(fmt::format("{} is not a cell written (row,column)", Quoted(line)));
                 level.dataMap.collectLocInfos[entry++] = Location(*row, *column);
                 break;
             }

@@ -1,18 +1,18 @@
 #include "modes/LevelManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Application.h"
 #include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
 #include "shell/UISpritePool.h"
-
-#include <fmt/format.h>
 
 namespace ninefold {
 
@@ -138,8 +138,8 @@ int LevelManager::GetLevelIndex(const engine::DateTime& date) {
     PlayerManager* player = PlayerManager::Instance();
     const int offset = player ? player->GetLevelIndexOffset() : 0;
     if ((offset < 0 || offset > kMaxLevelIndexOffset) && !offsetWarned_) {
-        engine::LogWarning(fmt::format("LevelManager: the stored levelIndexOffset {} is outside 0 to {}", offset,
-                                       kMaxLevelIndexOffset));
+        engine::LogWarning(fmt::format("LevelManager: the stored levelIndexOffset {} is outside 0 to {}",
+                                       offset, kMaxLevelIndexOffset));
         offsetWarned_ = true;
     }
     const int count = std::max(levelMaxCount, 1);
@@ -180,7 +180,8 @@ std::string LevelManager::PlayableFault(const DataLevelInfo& level) {
     for (const auto& [key, cell] : level.dataMap.collectLocInfos)
         if (cell.rowIndex < 1 || cell.rowIndex > DataMap::kSide || cell.cloumnIndex < 1 ||
             cell.cloumnIndex > DataMap::kSide)
-            return fmt::format("collectable {} at ({},{}) is off the board", key, cell.rowIndex, cell.cloumnIndex);
+            return fmt::format("collectable {} at ({},{}) is off the board", key, cell.rowIndex,
+                               cell.cloumnIndex);
     return "";
 }
 
@@ -203,7 +204,8 @@ std::optional<DataDailyLevelInfo> LevelManager::LoadDailyLevelData(int modeId, i
     }
     if (modeId == DataConfig::Id_CollectMode) {
         daily.collectItemLocation.emplace();
-        for (const auto& [key, cell] : level->dataMap.collectLocInfos) daily.collectItemLocation->push_back(cell);
+        for (const auto& [key, cell] : level->dataMap.collectLocInfos)
+            daily.collectItemLocation->push_back(cell);
     }
     return daily;
 }

@@ -82,7 +82,8 @@ Json WriteFields(const T& record) {
 // Reads the members that Fields lists. A missing member keeps its value unless it is
 // one of the required ones; the first fault is named with its path.
 template <class T>
-bool ReadFields(const Json& json, T& out, std::string& fault, std::initializer_list<const char*> required = {}) {
+bool ReadFields(const Json& json, T& out, std::string& fault,
+                std::initializer_list<const char*> required = {}) {
     if (!json.is_object()) {
         fault = "not an object";
         return false;

@@ -94,7 +94,8 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->imgModeIcon->preserveAspect = true;
 
     Label("ProgressLabel", panel, {0, 160}, {800, 80}, 64, kPanelInk, false)->SetTerm("PUBLIC_TEXT_PROGRESS");
-    win->textProgress = Label("TextProgress", panel, {0, 30}, {1000, 190}, 180, won ? kPanelGold : kPanelScore, false);
+    win->textProgress =
+        Label("TextProgress", panel, {0, 30}, {1000, 190}, 180, won ? kPanelGold : kPanelScore, false);
 
     GameObject* reward = Node("Reward", panel, {0, -160}, {560, 130});
     MakeImage("Bg", reward, "progress_bg", {0, 0}, {520, 130}, Image::Type::Sliced);
@@ -147,13 +148,14 @@ GameObject* BuildTargetBanner(GameObject* parent) {
 
 void RegisterChallengeTemplates(engine::Resources& resources) {
     using challenge_templates::BuildResult;
-    resources.RegisterTemplate("Prefabs/UIDailyClear",
-                               [](engine::GameObject* parent) { return BuildResult(parent, "UIDailyClear", true); });
+    resources.RegisterTemplate("Prefabs/UIDailyClear", [](engine::GameObject* parent) {
+        return BuildResult(parent, "UIDailyClear", true);
+    });
     resources.RegisterTemplate("Prefabs/UIDailyFailed", [](engine::GameObject* parent) {
         return BuildResult(parent, "UIDailyFailed", false);
     });
-    resources.RegisterTemplate("Prefabs/UITipWin",
-                               [](engine::GameObject* parent) { return BuildResult(parent, "UITipWin", true); });
+    resources.RegisterTemplate(
+        "Prefabs/UITipWin", [](engine::GameObject* parent) { return BuildResult(parent, "UITipWin", true); });
     resources.RegisterTemplate("Prefabs/ItemDailyQuestTip", challenge_templates::BuildTargetBanner);
 }
 

@@ -43,6 +43,8 @@ constexpr float kBoardY = 90.0f;
 constexpr float kTrayY = -900.0f;
 constexpr float kSlotSize = 320.0f;
 constexpr float kSlotX[3] = {-530, -180, 170};
+// Without a save box the tray is centred.
+constexpr float kSlotXWithoutBox[3] = {-400, 0, 400};
 constexpr float kSaveBoxX = 520.0f;
 constexpr float kPropsY = -1170.0f;
 constexpr float kHeaderRowY = 1150.0f;
@@ -83,7 +85,8 @@ GameObject* BuildHolder(const char* name, GameObject* root, bool withTray, bool 
     GameObject* tray = Node("Tray", holder, {0, kTrayY}, {1440, kSlotSize});
     for (int i = 0; i < 3; ++i) {
         const std::string slotName = "SpawnLocation" + std::to_string(i);
-        Image* slot = MakeImage(slotName.c_str(), tray, "tray_slot", {kSlotX[i], 0}, {kSlotSize, kSlotSize},
+        const float x = withBox ? kSlotX[i] : kSlotXWithoutBox[i];
+        Image* slot = MakeImage(slotName.c_str(), tray, "tray_slot", {x, 0}, {kSlotSize, kSlotSize},
                                 Image::Type::Sliced);
         map->spawnLocations.emplace_back(slot->gameObject());
     }

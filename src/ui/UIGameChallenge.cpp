@@ -34,8 +34,8 @@ engine::GameObject* Header(const char* name, engine::GameObject* parent, float y
     engine::GameObject* variant = engine::ui::Node(name, parent, {0, y}, {kHeaderWidth, 200});
     engine::ui::MakeImage("Plate", variant, "progress_bg", {40, 0}, {640, 190}, engine::Image::Type::Sliced);
     engine::ui::MakeImage(iconName, variant, icon, {-260, 0}, {kIconSize, kIconSize})->preserveAspect = true;
-    engine::Text* text = engine::ui::MakeText("Text", variant, {80, 0}, {480, 190}, kTextFont, palette::kCream,
-                                              palette::kTextShadow);
+    engine::Text* text = engine::ui::MakeText("Text", variant, {80, 0}, {480, 190}, kTextFont,
+                                              palette::kCream, palette::kTextShadow);
     text->bold = true;
     text->bestFit = true;
     text->maxSize = kTextFont;
@@ -50,7 +50,8 @@ engine::GameObject* Header(const char* name, engine::GameObject* parent, float y
 void UIGame::BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y) {
     using ui_game_challenge::Header;
     screen->gosContentShow.emplace_back(Header("Score", header, y, "block_score", "Icon"));
-    screen->gosContentShow.emplace_back(Header("Cherry", header, y, GameChallenge::kCherrySprite, "ImgCherry"));
+    screen->gosContentShow.emplace_back(
+        Header("Cherry", header, y, GameChallenge::kCherrySprite, "ImgCherry"));
     screen->gosContentShow.emplace_back(Header("Block", header, y, "block_base_x144", "Icon"));
 }
 

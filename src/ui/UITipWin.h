@@ -36,7 +36,8 @@ class UITipWin : public UIFloatDialog {
     bool isWin = false;
     std::optional<DataReward> reward;
 
-    void SetData(int modeId, int collectedCount, int targetCount, bool isWin, std::optional<DataReward> reward);
+    void SetData(int modeId, int collectedCount, int targetCount, bool isWin,
+                 std::optional<DataReward> reward);
     void BackKey() override {}
 
     // Plays the same challenge again.

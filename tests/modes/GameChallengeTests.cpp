@@ -87,7 +87,8 @@ class ChallengeTest : public ::testing::Test {
         BlockContainer* piece = InSlot(slot);
         ASSERT_TRUE(piece) << "no piece in slot " << slot;
         const Location anchor = piece->firstBlock->location;
-        testing_support::PlayClassicMove(h->app(), map(), {piece, false, row + anchor.rowIndex, column + anchor.cloumnIndex},
+        testing_support::PlayClassicMove(h->app(), map(),
+                                         {piece, false, row + anchor.rowIndex, column + anchor.cloumnIndex},
                                          4, [this] { h->Step(); });
         h->StepSeconds(settle);
     }
@@ -108,7 +109,8 @@ class ChallengeTest : public ::testing::Test {
 // Collect
 
 TEST_F(ChallengeTest, CollectingEveryCherryWinsAtOnceWithPiecesLeftAndPaysOnce) {
-    Boot({{kCollect, LevelText({"", "", "", "", "", "", "", "", "111111110"}, {1, 3, 7}, {"(9,1)", "(9,5)"})}});
+    Boot({{kCollect,
+           LevelText({"", "", "", "", "", "", "", "", "111111110"}, {1, 3, 7}, {"(9,1)", "(9,5)"})}});
     const int startsBefore = player().playerInfo->dailyStartTimes;
     Start(GameMode::CollectChallenge);
     ASSERT_TRUE(screen->Challenge());
@@ -177,7 +179,8 @@ TEST_F(ChallengeTest, CollectingEveryCherryWinsAtOnceWithPiecesLeftAndPaysOnce) 
 
 TEST_F(ChallengeTest, ACherryOnAnObstacleCountsOnceEvenWhenAQuickDropClearsItAgain) {
     // (1,1) is an obstacle with a cherry; (9,9) holds a second cherry that never clears.
-    Boot({{kCollect, LevelText({"211111110", "", "", "", "", "", "", "", "000000001"}, {1, 5, 3}, {"(1,1)", "(9,9)"})}});
+    Boot({{kCollect, LevelText({"211111110", "", "", "", "", "", "", "", "000000001"}, {1, 5, 3},
+                               {"(1,1)", "(9,9)"})}});
     Start(GameMode::CollectChallenge);
     EXPECT_EQ(Header(), "0/2");
     Place(0, 0, 8, 0);
@@ -321,7 +324,8 @@ TEST_F(ChallengeTest, TheShippedCollectAndClearLevelsAreWonByTouch) {
     EXPECT_TRUE(game().IsWin());
     EXPECT_EQ(Header(), "27/27");
     for (const std::string& line : h->log().Texts(engine::LogLevel::Error))
-        EXPECT_NE(line.find("is null"), std::string::npos) << "only the days without a level of their own: " << line;
+        EXPECT_NE(line.find("is null"), std::string::npos)
+            << "only the days without a level of their own: " << line;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -364,9 +368,10 @@ TEST_F(ChallengeTest, ALevelThatCannotBeLoadedSaysSoAndGoesBackCountingNothing) 
     EXPECT_FALSE(hub->Requested("ItemDailyQuestTip"));
     EXPECT_EQ(player().playerInfo->dailyStartTimes, startsBefore);
     EXPECT_FALSE(Logged("Daily_Fail"));
-    EXPECT_TRUE(h->log().Contains(engine::LogLevel::Error,
-                                  "Level Config/CollectChallengeLevels/CollectLevel1 cannot be read: line 2: column 1 "
-                                  "of 'abc' is not a digit"));
+    EXPECT_TRUE(h->log().Contains(
+        engine::LogLevel::Error,
+        "Level Config/CollectChallengeLevels/CollectLevel1 cannot be read: line 2: column 1 "
+        "of 'abc' is not a digit"));
 }
 
 TEST_F(ChallengeTest, APastDayIsRecordedWithoutTheDailyTask) {
@@ -380,8 +385,8 @@ TEST_F(ChallengeTest, APastDayIsRecordedWithoutTheDailyTask) {
     EXPECT_FALSE(player().IsDailyTaskFinished());
     // The completion as stored: the day, the mode, the level and one finish.
     const std::string stored = h->app().prefs().GetString(DataConfig::Prefs_DailyLevelInfo);
-    EXPECT_NE(stored.find(fmt::format("\"{}\":{{\"{}\":[{{\"modeId\":2,\"levelIndex\":{},\"finishTimes\":1", past.month,
-                                      past.day, game().levelId())),
+    EXPECT_NE(stored.find(fmt::format("\"{}\":{{\"{}\":[{{\"modeId\":2,\"levelIndex\":{},\"finishTimes\":1",
+                                      past.month, past.day, game().levelId())),
               std::string::npos)
         << stored;
 }

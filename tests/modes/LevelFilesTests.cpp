@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "modes/LevelConfigOperator.h"
 #include "modes/LevelManager.h"
@@ -13,11 +15,9 @@
 #include "progress/PlayerManager.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
-#include "ui/UIGame.h"
-#include "board/BlockMap.h"
-#include "engine/Image.h"
 #include "support/GameHarness.h"
 #include "support/LevelFolder.h"
+#include "ui/UIGame.h"
 
 namespace modes_tests {
 namespace {
@@ -52,13 +52,14 @@ TEST(LevelText, ReadsWhatTheFormatAllows) {
     };
     const Case cases[] = {
         {"line feeds", Board(8) + kPieces},
-        {"CRLF", "[MapData]\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n"
-                 "000000000\r\n000000000\r\n111111110\r\n[ContainersData]\r\nContainer1 1\r\nContainer2 3\r\n"
-                 "Container3 7\r\n"},
+        {"CRLF",
+         "[MapData]\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n000000000\r\n"
+         "000000000\r\n000000000\r\n111111110\r\n[ContainersData]\r\nContainer1 1\r\nContainer2 3\r\n"
+         "Container3 7\r\n"},
         {"no final line feed", Board(8) + "[ContainersData]\nContainer1 1\nContainer2 3\nContainer3 7"},
-        {"any label, spaces and empty lines",
-         "title line, ignored\n\n  [MapData]  \n" + Board(8).substr(10) + "\n[ContainersData]\nxxxxxxxxxx1\n??????????   3 \n"
-         "-_-_-_-_-_7\n"},
+        {"any label, spaces and empty lines", "title line, ignored\n\n  [MapData]  \n" + Board(8).substr(10) +
+                                                  "\n[ContainersData]\nxxxxxxxxxx1\n??????????   3 \n"
+                                                  "-_-_-_-_-_7\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +111,8 @@ TEST(LevelText, EveryBrokenLimitIsRefusedWithItsLine) {
          "line 2: the shape of 'Container1 1a' is not a number"},
         {"a piece far too big", "[ContainersData]\nContainer1 99999999999\n",
          "line 2: the shape of 'Container1 99999999999' is not a number"},
-        {"a cell without brackets", "[CollectItemLocation]\n2,5\n", "line 2: '2,5' is not a cell written (row,column)"},
+        {"a cell without brackets", "[CollectItemLocation]\n2,5\n",
+         "line 2: '2,5' is not a cell written (row,column)"},
         {"a cell with three parts", "[CollectItemLocation]\n(2,5,1)\n",
          "line 2: '(2,5,1)' is not a cell written (row,column)"},
         {"a cell without a column", "[CollectItemLocation]\n(2,)\n",
@@ -164,7 +166,8 @@ TEST(LevelJson, RefusesWhatCannotBeABoard) {
          "dataMap.mapInfo[8][8]: not an integer"},
         {"no containerInfos", "{\"dataMap\":{\"mapInfo\":[" + rows8 + row + "]}}", "containerInfos: missing"},
         {"no mapInfo", "{\"dataMap\":{}" + pieces, "dataMap.mapInfo: missing"},
-        {"a key that is no number", "{\"dataMap\":{\"mapInfo\":[" + rows8 + row + "]},\"containerInfos\":{\"a\":{}}}",
+        {"a key that is no number",
+         "{\"dataMap\":{\"mapInfo\":[" + rows8 + row + "]},\"containerInfos\":{\"a\":{}}}",
          "containerInfos: member name 'a' is not an integer"},
         {"over 64 KB", std::string(65 * 1024, ' '), "66560 bytes, more than 65536"},
     };
@@ -207,8 +210,8 @@ TEST_F(DailyLevels, DatesWrapIntoTheLevelsAndDamagedOffsetsAreLoggedOnce) {
         int index;
     };
     const Case cases[] = {
-        {"2026-01-01", 0, 1},   {"2024-12-31", 20, 386}, {"2026-12-31", 0, 365},
-        {"2026-12-31", 35, 400}, {"2026-12-31", 36, 1},   {"2026-01-01", -1, 400},
+        {"2026-01-01", 0, 1},       {"2024-12-31", 20, 386},     {"2026-12-31", 0, 365},
+        {"2026-12-31", 35, 400},    {"2026-12-31", 36, 1},       {"2026-01-01", -1, 400},
         {"2026-01-05", -1000, 205}, {"2026-02-01", 1000000, 32},
     };
     PlayerManager& player = *PlayerManager::Instance();
@@ -228,8 +231,7 @@ TEST_F(DailyLevels, EachModeReadsItsOwnFileAndFallsBackToLevelOne) {
     Boot({{"ClearChallengeLevels/ClearLevel1.txt", clear1},
           {"ClearChallengeLevels/ClearLevel7.txt", clear7},
           {"CollectChallengeLevels/CollectLevel1.txt", collect1},
-          {"ObstacleChallengeLevels/ObstacleLevel7.json",
-           JsonOf(Board(4) + kPieces + "Container4 9\n")}});
+          {"ObstacleChallengeLevels/ObstacleLevel7.json", JsonOf(Board(4) + kPieces + "Container4 9\n")}});
     auto clear = levels().LoadDailyLevelData(DataConfig::Id_ClearMode, 7);
     ASSERT_TRUE(clear);
     EXPECT_EQ(clear->mapInfo.mapMatrix[2][0], 1) << "level 7 itself";
@@ -273,11 +275,14 @@ TEST_F(DailyLevels, ALevelThatCannotBePlayedCountsAsMissing) {
         {"shape 0", Board() + "[ContainersData]\nContainer1 0\nContainer2 3\nContainer3 7\n",
          "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: piece 0 has the unknown shape 0"},
         {"a collectable at row 10", Board() + kPieces + "[CollectItemLocation]\n(10,1)\n",
-         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: collectable 0 at (10,1) is off the board"},
+         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: collectable 0 at (10,1) is off the "
+         "board"},
         {"a collectable at column 0", Board() + kPieces + "[CollectItemLocation]\n(1,0)\n",
-         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: collectable 0 at (1,0) is off the board"},
+         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: collectable 0 at (1,0) is off the "
+         "board"},
         {"a broken line", Board() + "[ContainersData]\nshort\n",
-         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: line 12: the piece line 'short' has no "
+         "Level Config/ClearChallengeLevels/ClearLevel2 cannot be read: line 12: the piece line 'short' has "
+         "no "
          "shape after its label"},
         {"empty", "", "levelpath:Config/ClearChallengeLevels/ClearLevel2 is null"},
     };
@@ -295,13 +300,15 @@ TEST_F(DailyLevels, ALevelThatCannotBePlayedCountsAsMissing) {
 }
 
 TEST_F(DailyLevels, NoLevelAtAllWhenLevelOneFailsToo) {
-    Boot({{"ObstacleChallengeLevels/ObstacleLevel1.json", "{\"dataMap\":{\"mapInfo\":[[1]]},\"containerInfos\":{}}"}});
+    Boot({{"ObstacleChallengeLevels/ObstacleLevel1.json",
+           "{\"dataMap\":{\"mapInfo\":[[1]]},\"containerInfos\":{}}"}});
     EXPECT_FALSE(levels().LoadDailyLevelData(DataConfig::Id_ScoreMode, 3));
     EXPECT_EQ(h->log().Texts(engine::LogLevel::Error),
               (std::vector<std::string>{"levelpath:Config/ObstacleChallengeLevels/ObstacleLevel3 is null",
                                         "Level Config/ObstacleChallengeLevels/ObstacleLevel1 cannot be read: "
                                         "dataMap.mapInfo: 1 rows, not 9"}));
-    EXPECT_FALSE(levels().LoadDailyLevelData(DataConfig::Id_ClearMode, 1)) << "the folder replaces Config/ whole";
+    EXPECT_FALSE(levels().LoadDailyLevelData(DataConfig::Id_ClearMode, 1))
+        << "the folder replaces Config/ whole";
 }
 
 TEST(ShippedLevels, EveryModeLoadsItsFirstLevelWithoutAnError) {

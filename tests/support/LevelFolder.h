@@ -29,10 +29,12 @@ inline void WriteLevelFolder(const std::filesystem::path& folder, const LevelFil
 inline std::string LevelText(const std::vector<std::string>& rows, const std::vector<int>& pieces,
                              const std::vector<std::string>& collectables = {}) {
     std::string text = "[MapData]\n";
-    for (size_t r = 0; r < 9; ++r) text += (r < rows.size() && !rows[r].empty() ? rows[r] : std::string("0")) + "\n";
+    for (size_t r = 0; r < 9; ++r)
+        text += (r < rows.size() && !rows[r].empty() ? rows[r] : std::string("0")) + "\n";
     text += "[ContainersData]\n";
     for (size_t i = 0; i < pieces.size(); ++i)
-        text += "Container" + std::to_string(i + 1) + std::string(i + 1 < 10 ? " " : "") + std::to_string(pieces[i]) + "\n";
+        text += "Container" + std::to_string(i + 1) + std::string(i + 1 < 10 ? " " : "") +
+                std::to_string(pieces[i]) + "\n";
     if (!collectables.empty()) {
         text += "[CollectItemLocation]\n";
         for (const std::string& cell : collectables) text += cell + "\n";
