@@ -104,7 +104,8 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->goReward = reward;
     reward->SetActive(won);
 
-    constexpr float kButtonsY = -500;
+    // A loss has no reward row: its buttons move up into the room.
+    const float kButtonsY = won ? -500.0f : -380.0f;
     win->btnHome = MakeButton("BtnHome", panel, "btn_blue", {-300, kButtonsY}, {280, 220});
     MakeImage("Icon", win->btnHome->gameObject(), "icon_home", {0, 10}, {120, 120});
     win->btnRestart = MakeButton("BtnRestart", panel, "btn_green", {150, kButtonsY}, {580, 220});
