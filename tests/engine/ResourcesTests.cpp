@@ -139,6 +139,27 @@ TEST_F(ResourcesTest, PackagedFilesStayInsideTheRoot) {
     }
 }
 
+TEST_F(ResourcesTest, AReplacingFolderTakesTheNamedEntriesWhole) {
+    Write("Config/only_in_root.txt", "root");
+    Write("catalogue.csv", "root catalogue");
+    Write("Localization/terms.csv", "root terms");
+    Write("../other/Config/level.json", "{}");
+    Write("../other/catalogue.csv", "other catalogue");
+    Write("../other/Localization/terms.csv", "other terms");
+    engine::Resources& res = Boot();
+    res.ReplaceFromFolder(folder.path().parent_path() / "other", {"Config", "catalogue.csv"});
+    EXPECT_EQ(res.LoadText("Config/level"), "{}") << "the folder's own, not the root's .txt";
+    EXPECT_FALSE(res.LoadText("Config/only_in_root")) << "what the folder lacks is missing";
+    EXPECT_FALSE(res.FileExists("Config/only_in_root.txt"));
+    EXPECT_EQ(res.ReadFile("catalogue.csv"), "other catalogue");
+    EXPECT_EQ(res.ReadFile("Localization/terms.csv"), "root terms") << "other entries stay the root's";
+    EXPECT_TRUE(res.HasSprite("icon_star"));
+    EXPECT_FALSE(res.ReadFile("Config/../../outside.txt"));
+    res.ReplaceFromFolder({}, {"Config"});
+    EXPECT_EQ(res.LoadText("Config/level"), "9x9");
+    fs::remove_all(folder.path().parent_path() / "other");
+}
+
 TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNoSprite) {
     Write("Texture/broken.png", "not a png");
     engine::Resources& res = Boot();

@@ -122,7 +122,10 @@ TEST_F(ChallengeTest, CollectingEveryCherryWinsAtOnceWithPiecesLeftAndPaysOnce) 
     EXPECT_FALSE(map().squaresBackground && !map().squaresBackground->activeSelf());
     EXPECT_EQ(player().playerInfo->dailyStartTimes, startsBefore + 1);
 
-    // The banner takes no touches: the first drop lands while it shows.
+    // The back key does nothing while the banner shows, and the banner takes no
+    // touches: the first drop lands while it shows.
+    h->Back();
+    EXPECT_FALSE(hub->Requested("UIPause"));
     Place(0, 8, 8, 0.15f);
     EXPECT_EQ(Flights(), 2) << "one flight per cherry";
     h->Screenshot("challenge_collect_flight");
@@ -384,11 +387,32 @@ TEST_F(ChallengeTest, APastDayIsRecordedWithoutTheDailyTask) {
     EXPECT_EQ(player().GetDailyModeFinishTimes(past.month, past.day, DataConfig::Id_CollectMode), 1);
     EXPECT_FALSE(player().IsDailyTaskFinished());
     // The completion as stored: the day, the mode, the level and one finish.
-    const std::string stored = h->app().prefs().GetString(DataConfig::Prefs_DailyLevelInfo);
-    EXPECT_NE(stored.find(fmt::format("\"{}\":{{\"{}\":[{{\"modeId\":2,\"levelIndex\":{},\"finishTimes\":1",
-                                      past.month, past.day, game().levelId())),
-              std::string::npos)
-        << stored;
+    EXPECT_EQ(h->app().prefs().GetString(DataConfig::Prefs_DailyLevelInfo),
+              fmt::format("{{\"levelIndexOffset\":{},\"dailyCompletedDic\":{{\"{}\":{{\"{}\":[{{\"modeId\":2,"
+                          "\"levelIndex\":{},\"finishTimes\":1,\"isGetReward\":false}}]}}}}}}",
+                          player().GetLevelIndexOffset(), past.month, past.day, game().levelId()));
+}
+
+TEST_F(ChallengeTest, TheResultFormsWithoutAReward) {
+    Boot({});
+    Start(GameMode::ClearChallenge);
+    // A win that paid nothing shows no reward row.
+    hub->ShowUITipWin(DataConfig::Id_ClearMode, 30, 27, true, std::nullopt, {});
+    ASSERT_TRUE(hub->uiTipWin);
+    UITipWin* won = hub->uiTipWin.Get();
+    EXPECT_FALSE(won->goReward->activeSelf());
+    EXPECT_EQ(won->textProgress->text(), "30/27");
+    EXPECT_EQ(won->imgModeIcon->sprite->name, "block_base_x144");
+    // The plain form is the open dialog again while one is open, else a new one.
+    hub->ShowUITipWin();
+    EXPECT_EQ(hub->uiTipWin.Get(), won);
+    h->StepSeconds(0.6f);
+    h->Tap(h->ScreenPointOf(*won->btnHome->gameObject()));
+    h->StepSeconds(0.6f);
+    EXPECT_FALSE(hub->uiTipWin);
+    hub->ShowUITipWin();
+    ASSERT_TRUE(hub->uiTipWin);
+    EXPECT_EQ(hub->uiTipWin->gameObject()->name(), "UITipWin");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,27 @@ TEST_F(DailyLevels, NoLevelAtAllWhenLevelOneFailsToo) {
                                         "dataMap.mapInfo: 1 rows, not 9"}));
     EXPECT_FALSE(levels().LoadDailyLevelData(DataConfig::Id_ClearMode, 1))
         << "the folder replaces Config/ whole";
+}
+
+TEST_F(DailyLevels, TheAuthoringSideWritesALevelOnceAndReadsItBack) {
+    Boot({});
+    LevelConfigOperator& files = levels().configOperator;
+    files.levelPath = folder.path() / "Resources";
+    DataLevelInfo level;
+    level.containerInfos[0] = DataContainerInfo(5, Location(2, 3));
+    EXPECT_TRUE(files.SaveInJson("Obstacle/Level", 4, level));
+    const std::filesystem::path file = folder.path() / "Resources/Obstacle/Level4.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    level.containerInfos[0].styleId = 6;
+    EXPECT_FALSE(files.SaveInJson("Obstacle/Level", 4, level)) << "an existing level is kept";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = files.LoadFile(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->containerInfos.at(0).styleId, 5);
+    EXPECT_FALSE(files.LoadFile(""));
+    EXPECT_TRUE(h->log().Contains(engine::LogLevel::Error, "Input path is vaild, check in LoadLevelFile()"));
+    EXPECT_FALSE(files.SaveFile(folder.path() / "empty.json", ""));
 }
 
 TEST(ShippedLevels, EveryModeLoadsItsFirstLevelWithoutAnError) {
