@@ -9,7 +9,7 @@
 
 #include "modes/GameMode.h"
 #include "pieces/PropType.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

@@ -17,7 +17,7 @@
 #include "modes/GameState.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerManager.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class GameObject;

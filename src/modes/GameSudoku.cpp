@@ -19,8 +19,8 @@
 #include "pieces/BlockContainerSpawnManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
+#include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
-#include "shell/UISpritePool.h"
 #include "ui/AnimationController.h"
 #include "ui/AudioManager.h"
 

@@ -16,7 +16,7 @@
 #include "engine/Tween.h"
 #include "pieces/BlockStyle.h"
 #include "pieces/ShapeMatrix.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class GameObject;

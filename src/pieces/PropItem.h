@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "pieces/PropType.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class Button;

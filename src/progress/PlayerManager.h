@@ -23,7 +23,7 @@
 #include "progress/DataPlayerRewardInfo.h"
 #include "progress/DataPlayerScoreRecord.h"
 #include "progress/DataReward.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

@@ -3,7 +3,7 @@
 // float dialog that closed. It also delivers the back key, once per press, to that
 // view alone, so a press never reaches the views beneath.
 #include "engine/Object.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

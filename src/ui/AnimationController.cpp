@@ -13,8 +13,8 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "shell/GameObjectPool.h"
-#include "shell/TransformHelper.h"
+#include "runtime/GameObjectPool.h"
+#include "runtime/TransformHelper.h"
 
 namespace ninefold {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

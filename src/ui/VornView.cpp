@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "runtime/TypeName.h"
 #include "shell/CurrentTopDialog.h"
-#include "shell/TypeName.h"
 
 namespace ninefold {
 

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class Button;

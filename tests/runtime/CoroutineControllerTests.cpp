@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "shell/CoroutineController.h"
-#include "shell/DestroyByDelay.h"
+#include "runtime/CoroutineController.h"
+#include "runtime/DestroyByDelay.h"
 #include "support/GameHarness.h"
 
 using ninefold::CoroutineController;

@@ -1,4 +1,4 @@
-#include "shell/VornLog.h"
+#include "runtime/VornLog.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"

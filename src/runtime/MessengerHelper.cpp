@@ -1,7 +1,7 @@
-#include "shell/MessengerHelper.h"
+#include "runtime/MessengerHelper.h"
 
 #include "engine/GameObject.h"
-#include "shell/Messenger.h"
+#include "runtime/Messenger.h"
 
 namespace ninefold {
 

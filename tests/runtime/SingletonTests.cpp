@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 #include "support/GameHarness.h"
 
 using testing_support::GameHarness;

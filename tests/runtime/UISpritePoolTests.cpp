@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/UISpritePool.h"
+#include "runtime/UISpritePool.h"
 #include "support/GameHarness.h"
 
 using ninefold::UISpritePool;

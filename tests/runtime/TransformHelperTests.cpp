@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "shell/TransformHelper.h"
+#include "runtime/TransformHelper.h"
 #include "support/GameHarness.h"
 
 using ninefold::TransformHelper;

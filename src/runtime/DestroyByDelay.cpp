@@ -1,4 +1,4 @@
-#include "shell/DestroyByDelay.h"
+#include "runtime/DestroyByDelay.h"
 
 #include "engine/GameObject.h"
 

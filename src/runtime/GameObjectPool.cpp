@@ -1,4 +1,4 @@
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 #include "engine/Resources.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/TypeName.h"
+#include "runtime/TypeName.h"
 
 namespace ninefold {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/VornLog.h"
+#include "runtime/VornLog.h"
 #include "support/GameHarness.h"
 
 using testing_support::GameHarness;

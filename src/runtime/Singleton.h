@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
-#include "shell/TypeName.h"
+#include "runtime/TypeName.h"
 
 namespace ninefold {
 

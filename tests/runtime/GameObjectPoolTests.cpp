@@ -2,7 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 #include "support/GameHarness.h"
 
 using ninefold::GameObjectPool;

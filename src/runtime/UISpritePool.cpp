@@ -1,4 +1,4 @@
-#include "shell/UISpritePool.h"
+#include "runtime/UISpritePool.h"
 
 #include "engine/Resources.h"
 

@@ -22,7 +22,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class Application;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "shell/Messenger.h"
+#include "runtime/Messenger.h"
 #include "support/GameHarness.h"
 
 using ninefold::Messenger;

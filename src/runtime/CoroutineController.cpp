@@ -1,4 +1,4 @@
-#include "shell/CoroutineController.h"
+#include "runtime/CoroutineController.h"
 
 namespace ninefold {
 

@@ -1,4 +1,4 @@
-#include "shell/TransformHelper.h"
+#include "runtime/TransformHelper.h"
 
 namespace ninefold {
 

@@ -1,4 +1,4 @@
-#include "shell/Messenger.h"
+#include "runtime/Messenger.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "shell/MessengerHelper.h"
+#include "runtime/MessengerHelper.h"
 
 namespace ninefold {
 

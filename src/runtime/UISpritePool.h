@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

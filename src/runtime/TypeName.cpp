@@ -1,4 +1,4 @@
-#include "shell/TypeName.h"
+#include "runtime/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 
