@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "modes/GameMode.h"
-#include "pieces/PropType.h"
+#include "runtime/GameMode.h"
+#include "runtime/PropType.h"
 #include "runtime/Singleton.h"
 
 namespace ninefold {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

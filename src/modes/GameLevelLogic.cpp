@@ -14,11 +14,11 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "pieces/PropType.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
+#include "runtime/PropType.h"
 #include "ui/AnimationController.h"
 #include "ui/AudioManager.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Screen.h"
 #include "pieces/DataBlockStyles.h"
 #include "pieces/SaveBox.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 #include "ui/AudioManager.h"
 
 namespace ninefold {

@@ -6,8 +6,8 @@
 // prop the player owns, or the price when none is left.
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "pieces/PropType.h"
 #include "runtime/Callback.h"
+#include "runtime/PropType.h"
 
 namespace engine {
 class Button;

@@ -1,6 +1,6 @@
 #include "progress/DataLevelSudokuInfo.h"
 
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "modes/GameState.h"
 #include "progress/DataMapInfo.h"
-#include "progress/RecordJson.h"
+#include "runtime/GameState.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

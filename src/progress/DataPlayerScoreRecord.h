@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

@@ -9,8 +9,6 @@
 
 #include "engine/Clock.h"
 #include "jigsaw/DataJigsawLevel.h"
-#include "modes/GameState.h"
-#include "pieces/PropType.h"
 #include "progress/DataChallengeMonthlyRecord.h"
 #include "progress/DataDailyTaskInfo.h"
 #include "progress/DataGuidenceInfo.h"
@@ -23,6 +21,8 @@
 #include "progress/DataPlayerRewardInfo.h"
 #include "progress/DataPlayerScoreRecord.h"
 #include "progress/DataReward.h"
+#include "runtime/GameState.h"
+#include "runtime/PropType.h"
 #include "runtime/Singleton.h"
 
 namespace ninefold {

@@ -1,4 +1,4 @@
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "pieces/ShapeMatrix.h"
+#include "board/ShapeMatrix.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/ProgressFixture.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 using engine::DateTime;
 using ninefold::record_json::FormatDate;
