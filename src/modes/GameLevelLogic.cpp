@@ -8,6 +8,8 @@
 #include "board/Block.h"
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -19,8 +21,6 @@
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
 #include "runtime/PropType.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

@@ -5,6 +5,7 @@
 
 #include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,7 +15,6 @@
 #include "pieces/DataBlockStyles.h"
 #include "pieces/SaveBox.h"
 #include "runtime/DataConfig.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "shell/BotCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
 #include "showcase/Showcase.h"

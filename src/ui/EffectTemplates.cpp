@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "effects/AnimationController.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
@@ -17,7 +18,6 @@
 #include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "ui/AnimationController.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold::effect_look {

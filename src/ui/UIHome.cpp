@@ -4,6 +4,7 @@
 
 #include "ads/AdSdk.h"
 #include "analytics/BlockAnalytics.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
@@ -13,7 +14,6 @@
 #include "progress/PlayerManager.h"
 #include "runtime/GameState.h"
 #include "shell/UIControl.h"
-#include "ui/AudioManager.h"
 #include "ui/UIGame.h"
 
 namespace ninefold {

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "shell/CurrentTopDialog.h"
+#include "ui/CurrentTopDialog.h"
 
 namespace ninefold {
 

@@ -8,7 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "runtime/TypeName.h"
-#include "shell/CurrentTopDialog.h"
+#include "ui/CurrentTopDialog.h"
 
 namespace ninefold {
 

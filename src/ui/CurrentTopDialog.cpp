@@ -1,4 +1,4 @@
-#include "shell/CurrentTopDialog.h"
+#include "ui/CurrentTopDialog.h"
 
 #include "engine/Application.h"
 #include "engine/Input.h"

@@ -7,13 +7,13 @@
 
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "runtime/GameObjectPool.h"
 #include "runtime/TransformHelper.h"
 #include "support/BoardScene.h"
 #include "support/GameHarness.h"
-#include "ui/AnimationController.h"
 #include "ui/EffectTemplates.h"
 
 namespace animation_controller_test {

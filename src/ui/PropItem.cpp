@@ -1,9 +1,10 @@
-#include "pieces/PropItem.h"
+#include "ui/PropItem.h"
 
 #include <string>
 #include <utility>
 
 #include "analytics/BlockAnalytics.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -12,10 +13,9 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "modes/GameLevelLogic.h"
-#include "pieces/PropMangager.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
-#include "ui/AudioManager.h"
+#include "ui/PropMangager.h"
 
 namespace ninefold {
 

@@ -1,4 +1,4 @@
-#include "ui/AudioManager.h"
+#include "effects/AudioManager.h"
 
 #include "engine/Audio.h"
 #include "progress/DataGameSettingSaver.h"

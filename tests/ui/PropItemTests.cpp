@@ -13,13 +13,13 @@
 #include "engine/Toggle.h"
 #include "modes/GameLevelLogic.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "pieces/PropItem.h"
-#include "pieces/PropMangager.h"
-#include "pieces/PropTemplates.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
 #include "support/BoardScene.h"
 #include "support/GameHarness.h"
+#include "ui/PropItem.h"
+#include "ui/PropMangager.h"
+#include "ui/PropTemplates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pieces/PropTemplates.h"
+#include "ui/PropTemplates.h"
 
 #include <cmath>
 #include <string>
@@ -16,7 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
-#include "pieces/PropItem.h"
+#include "ui/PropItem.h"
 
 namespace ninefold {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/AudioManager.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
 #include "progress/DataGameSettingSaver.h"
 #include "support/GameHarness.h"
-#include "ui/AudioManager.h"
 
 namespace audio_manager_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/AnimationController.h"
+#include "effects/AnimationController.h"
 
 #include <algorithm>
 #include <utility>

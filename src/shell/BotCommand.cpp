@@ -1,4 +1,4 @@
-#include "bot/BotCommand.h"
+#include "shell/BotCommand.h"
 
 #include <fmt/format.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
-#include "pieces/PropMangager.h"
+#include "ui/PropMangager.h"
 
 #include <utility>
 
-#include "pieces/PropItem.h"
+#include "ui/PropItem.h"
 
 namespace ninefold {
 
