@@ -17,6 +17,15 @@ struct DataDailyTaskInfo {
 
     static DataDailyTaskInfo Default(int dayOfMonth);
 
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("today", r.today);
+        v("sudokuFinishTimes", r.sudokuFinishTimes);
+        v("finishDailyTask", r.finishDailyTask);
+        v("hasShown", r.hasShown);
+    }
+
     Json ToJson() const;
     static std::optional<DataDailyTaskInfo> FromJson(const Json& json, std::string& fault);
 };

@@ -15,6 +15,13 @@ struct DataPlayerRank {
 
     static DataPlayerRank Default();
 
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("rank", r.rank);
+        v.WriteOnly("rankIcon", r.rankIcon());
+    }
+
     Json ToJson() const;
     static std::optional<DataPlayerRank> FromJson(const Json& json, std::string& fault);
 };

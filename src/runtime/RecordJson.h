@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -23,6 +24,18 @@ using Json = nlohmann::ordered_json;
 
 namespace record_json {
 
+// A record names its stored members once, in their stored order, in one list that writing and
+// reading both follow:
+//
+//     template <class V, class Self>
+//     static void Fields(V& v, Self& record) {
+//         v("coins", record.coins);                 // written and read back
+//         v.WriteOnly("rankIcon", record.rankIcon());  // written, never read
+//     }
+//
+// WriteFields runs it with a FieldWriter, ReadFields with a MemberReader; a record's ToJson and
+// FromJson are those two calls.
+//
 // A record type: writes itself and reads itself back, naming the first fault.
 template <class T>
 concept Record = requires(const T& record, const Json& json, std::string& fault) {
@@ -57,6 +70,9 @@ bool ReadValue(const Json& value, std::string& out, std::string& fault);
 bool ReadValue(const Json& value, engine::DateTime& out, std::string& fault);
 template <Record T>
 bool ReadValue(const Json& value, T& out, std::string& fault);
+template <class E>
+requires std::is_enum_v<E>
+bool ReadValue(const Json& value, E& out, std::string& fault);
 template <class T>
 bool ReadValue(const Json& value, std::optional<T>& out, std::string& fault);
 template <class T>
@@ -73,6 +89,8 @@ Json WriteValue(const std::string& value);
 Json WriteValue(const engine::DateTime& value);
 template <Record T>
 Json WriteValue(const T& value);
+template <class E>
+requires std::is_enum_v<E> Json WriteValue(E value);
 template <class T>
 Json WriteValue(const std::optional<T>& value);
 template <class T>
@@ -104,6 +122,15 @@ class MemberReader {
         return *this;
     }
 
+    // A Fields list's visit: reads the member.
+    template <class T>
+    MemberReader& operator()(const char* name, T& out) {
+        return Read(name, out);
+    }
+    // A member that is written but never read back.
+    template <class T>
+    void WriteOnly(const char*, const T&) {}
+
     bool ok() const { return fault_.empty(); }
     // The fault with its path (".coins: not an integer"); see Describe.
     const std::string& fault() const { return fault_; }
@@ -112,6 +139,45 @@ class MemberReader {
     const Json& object_;
     std::string fault_;
 };
+
+// Writes the members a Fields list names, in its order.
+class FieldWriter {
+  public:
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        json_[name] = WriteValue(value);
+    }
+    // A member that is written but never read back: one derived from the others, or one kept
+    // in the text for the readers of older builds.
+    void WriteOnly(const char* name, Json value) { json_[name] = std::move(value); }
+
+    Json Take() { return std::move(json_); }
+
+  private:
+    Json json_ = Json::object();
+};
+
+// A record's text, member by member as its Fields list names them.
+template <class T>
+Json WriteFields(const T& record) {
+    FieldWriter writer;
+    T::Fields(writer, record);
+    return writer.Take();
+}
+
+// A record read from its text: members the text lacks keep their defaults; nothing, with the
+// first fault, when a member is of the wrong type.
+template <class T>
+std::optional<T> ReadFields(const Json& json, std::string& fault) {
+    T record{};
+    MemberReader reader(json);
+    T::Fields(reader, record);
+    if (!reader.ok()) {
+        fault = reader.fault();
+        return std::nullopt;
+    }
+    return record;
+}
 
 // ---- templates ----
 
@@ -124,6 +190,17 @@ bool ReadValue(const Json& value, T& out, std::string& fault) {
         return false;
     }
     out = std::move(*read);
+    return true;
+}
+
+// An enumeration is stored as its integer value; whether the value names one of its members is
+// the record's own check.
+template <class E>
+requires std::is_enum_v<E>
+bool ReadValue(const Json& value, E& out, std::string& fault) {
+    int raw = 0;
+    if (!ReadValue(value, raw, fault)) return false;
+    out = static_cast<E>(raw);
     return true;
 }
 
@@ -208,6 +285,11 @@ bool ReadValue(const Json& value, std::map<std::string, T>& out, std::string& fa
 template <Record T>
 Json WriteValue(const T& value) {
     return value.ToJson();
+}
+
+template <class E>
+requires std::is_enum_v<E> Json WriteValue(E value) {
+    return WriteValue(static_cast<int>(value));
 }
 
 template <class T>
