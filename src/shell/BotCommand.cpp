@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
+#include "shell/Program.h"
 
 namespace ninefold {
 
@@ -140,7 +141,7 @@ int RunBotCommand(const BotCommandOptions& o) {
         return 1;
     }
 
-    engine::AppConfig config;
+    engine::AppConfig config = GameAppConfig();
     config.headless = true;
     config.width = 1080;
     config.height = 1920;
