@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 const fs::path kSourceRoot = fs::path(NINEFOLD_SOURCE_DIR) / "src";
 
 struct Exception {
-    std::string from;  // a path under src/, or "*.cpp"
+    std::string from;  // a path under src/, or "<folder>/*.cpp": the sources of one folder
     std::string to;    // a header path under src/
     bool used = false;
 };
@@ -49,7 +49,10 @@ Order ReadOrder(const std::string& readme) {
     std::string line;
     bool inBlock = false;
     const std::regex tierLine(R"(^(\d+)\s+([a-z_]+)\s)");
-    const std::regex exceptionLine(R"(^- `([^`]+)` includes `([^`]+)`:)");
+    // "- `a/B.cpp` includes `c/D.h`: why", or several including files:
+    // "- `a/*.cpp`, `b/*.cpp` and `e/F.cpp` include `c/D.h`: why".
+    const std::regex exceptionLine(R"(^- ((?:`[^`]+`(?:, | and )?)+) includes? `([^`]+)`:)");
+    const std::regex quoted(R"(`([^`]+)`)");
     std::smatch match;
     while (std::getline(in, line)) {
         if (line.rfind("```", 0) == 0) {
@@ -58,8 +61,11 @@ Order ReadOrder(const std::string& readme) {
         }
         if (inBlock && std::regex_search(line, match, tierLine))
             order.tiers[match[2]] = std::stoi(match[1]);
-        else if (!inBlock && std::regex_search(line, match, exceptionLine))
-            order.exceptions.push_back({match[1], match[2]});
+        else if (!inBlock && std::regex_search(line, match, exceptionLine)) {
+            const std::string froms = match[1], to = match[2];
+            for (std::sregex_iterator it(froms.begin(), froms.end(), quoted), end; it != end; ++it)
+                order.exceptions.push_back({(*it)[1], to});
+        }
     }
     return order;
 }
@@ -83,7 +89,10 @@ std::vector<Include> ReadIncludes() {
 
 bool Matches(const Exception& exception, const Include& include) {
     if (exception.to != include.to) return false;
-    if (exception.from == "*.cpp") return include.from.ends_with(".cpp");
+    if (exception.from.ends_with("/*.cpp")) {
+        const std::string folder = exception.from.substr(0, exception.from.size() - 5);
+        return include.from.starts_with(folder) && include.from.ends_with(".cpp");
+    }
     return exception.from == include.from;
 }
 
@@ -182,32 +191,35 @@ TEST(IncludeOrderCheckTest, FindsIncludesUpAndCircles) {
     const Order order = ReadOrder(
         "intro\n```\ntier  folder  what\n1     low     the floor\n      more of its line\n2     mid     one\n"
         "2     side    two\n3     top     the roof\n```\n"
-        "- `*.cpp` includes `top/Hub.h`: the hub\n- `low/A.cpp` includes `mid/M.h`: why\n"
+        "- `mid/*.cpp` and `side/*.cpp` include `top/Hub.h`: the hub\n- `low/A.cpp` includes `mid/M.h`: why\n"
         "- `low/Old.cpp` includes `top/Gone.h`: no longer needed\n");
     ASSERT_EQ(order.tiers.size(), 4u);
     EXPECT_EQ(order.tiers.at("low"), 1);
     EXPECT_EQ(order.tiers.at("top"), 3);
-    ASSERT_EQ(order.exceptions.size(), 3u);
+    ASSERT_EQ(order.exceptions.size(), 4u);
 
-    const std::vector<Include> fine = {{"mid/M.cpp", "low/L.h"}, {"side/S.cpp", "mid/M.h"},
-                                       {"top/T.h", "side/S.h"},  {"mid/M.cpp", "top/Hub.h"},
-                                       {"low/A.cpp", "mid/M.h"}, {"low/Old.cpp", "top/Gone.h"},
-                                       {"main.cpp", "top/T.h"}};
+    const std::vector<Include> fine = {{"mid/M.cpp", "low/L.h"},      {"side/S.cpp", "mid/M.h"},
+                                       {"top/T.h", "side/S.h"},       {"mid/M.cpp", "top/Hub.h"},
+                                       {"side/S.cpp", "top/Hub.h"},   {"low/A.cpp", "mid/M.h"},
+                                       {"low/Old.cpp", "top/Gone.h"}, {"main.cpp", "top/T.h"}};
     EXPECT_EQ(Lines(Faults(order, fine)), "");
 
     const std::vector<std::string> faults =
         Faults(order, {{"low/L.cpp", "side/S.h"},
-                       {"mid/M.h", "top/Hub.h"},  // the hub exception holds for sources only
+                       {"mid/M.h", "top/Hub.h"},     // the hub exception holds for sources only
+                       {"low/L2.cpp", "top/Hub.h"},  // and for the folders it names
                        {"mid/M.cpp", "side/S.h"},
                        {"side/S.cpp", "mid/M.h"},
                        {"top/T.cpp", "else/E.h"}});
-    ASSERT_EQ(faults.size(), 7u) << Lines(faults);
+    ASSERT_EQ(faults.size(), 9u) << Lines(faults);
     EXPECT_EQ(faults[0], "low/L.cpp includes side/S.h: side (tier 2) stands above low (tier 1)");
     EXPECT_EQ(faults[1], "mid/M.h includes top/Hub.h: top (tier 3) stands above mid (tier 2)");
-    EXPECT_EQ(faults[2], "top/T.cpp includes else/E.h: a folder without a tier");
-    EXPECT_EQ(faults[3],
+    EXPECT_EQ(faults[2], "low/L2.cpp includes top/Hub.h: top (tier 3) stands above low (tier 1)");
+    EXPECT_EQ(faults[3], "top/T.cpp includes else/E.h: a folder without a tier");
+    EXPECT_EQ(faults[4],
               "a circle of folders:\n  mid/M.cpp includes side/S.h\n  side/S.cpp includes mid/M.h");
-    EXPECT_EQ(faults[4], "the exception *.cpp includes top/Hub.h is not needed any more");
+    EXPECT_EQ(faults[5], "the exception mid/*.cpp includes top/Hub.h is not needed any more");
+    EXPECT_EQ(faults[8], "the exception low/Old.cpp includes top/Gone.h is not needed any more");
 }
 
 }  // namespace
