@@ -8,7 +8,7 @@
 
 #include "modes/GameChallenge.h"
 #include "modes/LevelManager.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"

@@ -46,7 +46,12 @@ struct AppConfig {
     uint64_t seed = 0;                  // 0: seeded from the clock
     bool logToConsole = true;
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
-    std::string title = "Ninefold";
+
+    // What the program calls itself; the engine names no program of its own.
+    std::string title;             // the window's title
+    std::string resourceVariable;  // an environment variable that may name the resource folder
+    std::string installName;       // an installed copy keeps its resources in <prefix>/share/<installName>
+    std::string logFileName = "app.log";  // the log file in dataDir
 };
 
 class Application {

@@ -5,6 +5,8 @@
 #include "analytics/BlockAnalytics.h"
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,14 +15,12 @@
 #include "engine/Tween.h"
 #include "modes/LevelManager.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "progress/DataConfig.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
+#include "runtime/DataConfig.h"
+#include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
-#include "shell/UISpritePool.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/DataLevelInfo.h"
+#include "modes/DataLevelInfo.h"
 
 namespace ninefold {
 

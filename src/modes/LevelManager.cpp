@@ -10,9 +10,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
-#include "shell/UISpritePool.h"
+#include "runtime/DataConfig.h"
+#include "runtime/UISpritePool.h"
 
 namespace ninefold {
 

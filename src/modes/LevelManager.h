@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "modes/DataDailyLevelInfo.h"
 #include "modes/LevelConfigOperator.h"
 #include "pieces/BlockContainerManager.h"
-#include "progress/DataDailyLevelInfo.h"
 #include "progress/DataMapInfo.h"
-#include "shell/Callback.h"
-#include "shell/Singleton.h"
+#include "runtime/Callback.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

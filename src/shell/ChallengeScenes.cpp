@@ -5,7 +5,7 @@
 #include "engine/Application.h"
 #include "engine/TweenManager.h"
 #include "modes/GameChallenge.h"
-#include "modes/GameMode.h"
+#include "runtime/GameMode.h"
 #include "shell/UIControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "shell/BotCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
 #include "showcase/Showcase.h"
@@ -129,6 +129,15 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
 }
 }  // namespace
 
+engine::AppConfig GameAppConfig() {
+    engine::AppConfig config;
+    config.title = "Ninefold";
+    config.resourceVariable = "NINEFOLD_RESOURCES";
+    config.installName = "ninefold";
+    config.logFileName = "ninefold.log";
+    return config;
+}
+
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -156,7 +165,7 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
 
-    engine::AppConfig config;
+    engine::AppConfig config = GameAppConfig();
     config.width = o.width;
     config.height = o.height;
     config.dpi = o.dpi;
@@ -171,8 +180,8 @@ int RunProgram(int argc, char** argv) {
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
         config.headless = o.headless;
         // The one line a terminal gets at start: where the progress and the full log are.
-        std::fprintf(stderr, "ninefold %s: data in %s (log: ninefold.log there)\n", NINEFOLD_VERSION,
-                     config.dataDir.c_str());
+        std::fprintf(stderr, "ninefold %s: data in %s (log: %s there)\n", NINEFOLD_VERSION,
+                     config.dataDir.c_str(), config.logFileName.c_str());
         engine::Application app(config);
         BuildFirstScreen(o, app);
         if (o.headless) {

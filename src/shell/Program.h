@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 
 namespace ninefold {
@@ -31,6 +32,11 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 std::string UsageText();
 // NINEFOLD_DATA_DIR, else $XDG_DATA_HOME/ninefold, else ~/.local/share/ninefold.
 std::filesystem::path DefaultDataDir();
+
+// The engine's settings as the game has them: the window's title "Ninefold", resources also
+// named by NINEFOLD_RESOURCES or installed in share/ninefold, the log in "ninefold.log". Every
+// run of the game starts from it: the window, the screenshots, the bot, the tests' harness.
+engine::AppConfig GameAppConfig();
 
 int RunProgram(int argc, char** argv);
 

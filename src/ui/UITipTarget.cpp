@@ -1,7 +1,7 @@
 #include "ui/UITipTarget.h"
 
 #include "engine/Text.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "analytics/BlockAnalytics.h"
+#include "effects/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "modes/GameLevelLogic.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
+#include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
-#include "shell/UISpritePool.h"
-#include "ui/AudioManager.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "shell/Program.h"
 
 namespace testing_support {
 
@@ -18,7 +19,7 @@ int EnvCount(const char* name, int fallback) {
 }
 
 engine::AppConfig HeadlessConfig(int width, int height) {
-    engine::AppConfig c;
+    engine::AppConfig c = ninefold::GameAppConfig();
     c.headless = true;
     c.logToConsole = false;
     c.width = width;
@@ -64,7 +65,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Boot() {
-    engine::AppConfig config;
+    engine::AppConfig config = ninefold::GameAppConfig();
     config.headless = true;
     config.offscreen = options_.offscreen;
     config.width = options_.width;
