@@ -276,6 +276,43 @@ TEST_F(ChallengeTest, AScoreDropThatReachesTheTargetWinsEvenWhenNothingFitsAfter
     h->Screenshot("challenge_score_won");
 }
 
+TEST_F(ChallengeTest, ScoreAndObstacleGamesAreLostWhenStuckAndRestartFromResultAndPause) {
+    std::vector<std::string> rows = {"111111110"};
+    for (int r = 1; r < 9; ++r) rows.emplace_back("999999999");
+    Boot({{kObstacle, JsonLevel(rows, {1, 7, 8})}});
+    Start(GameMode::ScoreChallenge);
+    Place(0, 0, 8);
+    EXPECT_LT(game().CurrentScore(), 500);
+    h->StepSeconds(2.0f);
+    ASSERT_TRUE(hub->uiTipWin);
+    EXPECT_TRUE(hub->Requested("UIDailyFailed"));
+    EXPECT_FALSE(game().Reward());
+    h->Tap(h->ScreenPointOf(*hub->uiTipWin->btnRestart->gameObject()));
+    h->StepSeconds(0.5f);
+    ASSERT_TRUE(screen->Challenge());
+    EXPECT_EQ(game().gameMode, GameMode::ScoreChallenge);
+    EXPECT_EQ(game().CurrentScore(), 0);
+    EXPECT_EQ(Header(), "0/500");
+    EXPECT_EQ(game().Containers().size(), 3u);
+    h->StepSeconds(2.0f);
+
+    // The obstacle game on the same board: pause, restart, and the same end.
+    screen->QuitGame(true);
+    Start(GameMode::ObstacleChallenge);
+    h->StepSeconds(2.0f);
+    h->Tap(h->ScreenPointOf(*screen->btnPause->gameObject()));
+    ASSERT_TRUE(hub->uiTipPause);
+    h->StepSeconds(0.5f);
+    h->Tap(h->ScreenPointOf(*hub->uiTipPause->btnRestart->gameObject()));
+    h->StepSeconds(0.6f);
+    ASSERT_TRUE(screen->Challenge());
+    EXPECT_EQ(game().gameMode, GameMode::ObstacleChallenge);
+    Place(0, 0, 8);
+    EXPECT_FALSE(game().IsWin()) << "no target: never won";
+    h->StepSeconds(0.7f);
+    EXPECT_TRUE(hub->uiTipWin);
+}
+
 TEST_F(ChallengeTest, ALevelWhereNothingFitsEndsAtOnceAndTheObstacleGameIsNeverWon) {
     std::vector<std::string> rows = {"000000000"};
     for (int r = 1; r < 9; ++r) rows.emplace_back("222222222");
