@@ -73,7 +73,11 @@ std::optional<DataLevelInfo> LevelConfigOperator::ReadLevelText(std::string_view
     enum class Section { none, board, pieces, collectables } section = Section::none;
     DataLevelInfo level;
     int boardRow = 0;
-    int entry = 0;
+    // Each section numbers its own entries from 0 in line order, also across a repeated
+    // header: one counter shared by both would key pieces after collectables from where
+    // those stopped, and a second collectables header would overwrite the first ones.
+    int pieces = 0;
+    int collectables = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = Trim(lines[i]);
         if (line.empty()) continue;
@@ -91,7 +95,6 @@ std::optional<DataLevelInfo> LevelConfigOperator::ReadLevelText(std::string_view
         }
         if (line.find("CollectItemLocation") != std::string_view::npos) {
             section = Section::collectables;
-            entry = 0;
             continue;
         }
         switch (section) {
@@ -115,7 +118,7 @@ std::optional<DataLevelInfo> LevelConfigOperator::ReadLevelText(std::string_view
                     return fail(fmt::format("the piece line {} has no shape after its label", Quoted(line)));
                 std::optional<int> id = ReadInt(line.substr(kLabelLength));
                 if (!id) return fail(fmt::format("the shape of {} is not a number", Quoted(line)));
-                level.containerInfos[entry++] = DataContainerInfo(*id);
+                level.containerInfos[pieces++] = DataContainerInfo(*id);
                 break;
             }
             case Section::collectables: {
@@ -128,7 +131,7 @@ std::optional<DataLevelInfo> LevelConfigOperator::ReadLevelText(std::string_view
                 }
                 if (!row || !column)
                     return fail(fmt::format("{} is not a cell written (row,column)", Quoted(line)));
-                level.dataMap.collectLocInfos[entry++] = Location(*row, *column);
+                level.dataMap.collectLocInfos[collectables++] = Location(*row, *column);
                 break;
             }
         }

@@ -92,6 +92,21 @@ TEST(LevelText, ShortBoardsObstaclesAndCollectablesAfterPieces) {
     EXPECT_EQ(level->dataMap.collectLocInfos.at(1), Location(2, 1));
 }
 
+TEST(LevelText, EachSectionNumbersItsEntriesWhateverTheirOrder) {
+    const std::string text =
+        "[CollectItemLocation]\n(1,1)\n[ContainersData]\nContainer1 5\n[CollectItemLocation]\n(2,2)\n"
+        "[ContainersData]\nContainer2 3\n";
+    std::string fault;
+    auto level = LevelConfigOperator::ReadLevelText(text, fault);
+    ASSERT_TRUE(level) << fault;
+    ASSERT_EQ(level->containerInfos.size(), 2u);
+    EXPECT_EQ(level->containerInfos.at(0).styleId, 5);
+    EXPECT_EQ(level->containerInfos.at(1).styleId, 3);
+    ASSERT_EQ(level->dataMap.collectLocInfos.size(), 2u);
+    EXPECT_EQ(level->dataMap.collectLocInfos.at(0), Location(1, 1));
+    EXPECT_EQ(level->dataMap.collectLocInfos.at(1), Location(2, 2)) << "a second header loses nothing";
+}
+
 TEST(LevelText, EveryBrokenLimitIsRefusedWithItsLine) {
     struct Case {
         const char* name;
