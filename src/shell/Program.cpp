@@ -13,6 +13,7 @@
 #include "engine/TweenManager.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
+#include "shell/SceneSetup.h"
 #include "showcase/Showcase.h"
 
 namespace ninefold {
@@ -32,6 +33,7 @@ std::string UsageText() {
            "  --size WxH              screen size in pixels (default 540x960)\n"
            "  --dpi N                 screen density (default 160)\n"
            "  --showcase              show the engine showcase instead of the game\n"
+           "  --scene NAME            open on home, game, pause, result or rate\n"
            "  --help                  this text\n"
            "  --version               the program's version\n";
 }
@@ -50,6 +52,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             o.version = true;
         } else if (a == "--showcase") {
             o.showcase = true;
+        } else if (a == "--scene") {
+            auto v = reader.Value("a scene name");
+            if (!v) return std::nullopt;
+            o.scene = *v;
         } else if (a == "--data-dir") {
             auto v = reader.Value("a folder");
             if (!v) return std::nullopt;
@@ -127,11 +133,14 @@ std::filesystem::path DefaultDataDir() {
 }
 
 namespace {
-void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
-    if (o.showcase)
+// Empty, or why the screen asked for by --scene was not reached.
+std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
+    if (o.showcase) {
         BuildShowcase(app);
-    else
-        BuildGameScene(app);
+        return "";
+    }
+    BuildGameScene(app);
+    return o.scene.empty() ? "" : SetUpScene(app, o.scene);
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
@@ -142,7 +151,10 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     config.headless = true;
     config.offscreen = false;
     engine::Application app(config);
-    BuildFirstScreen(o, app);
+    if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+        std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+        return 2;
+    }
     constexpr float kDt = 1.0f / 60.0f;
     if (o.frames > 0) {
         for (int i = 0; i < o.frames; ++i) app.Step(kDt);
@@ -203,7 +215,10 @@ int RunProgram(int argc, char** argv) {
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
         config.headless = o.headless;
         engine::Application app(config);
-        BuildFirstScreen(o, app);
+        if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+            std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+            return 2;
+        }
         if (o.headless) {
             int frames = o.frames > 0 ? o.frames : 600;
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);

@@ -23,6 +23,7 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool showcase = false;
+    std::string scene;  // empty: the game opens on its home screen
 };
 
 // Parses the command line; on a bad option writes the reason into error.
