@@ -485,6 +485,7 @@ bool GameLevelLogic::ReloadContainerList(Callback<>, int spawnPlanIndex) {
         if (!containerManager || !mainMap) return;
         mainMap->CheckAllContainersCanMatch(containerManager->GetExistContainers());
         CheckIsNoSpace(containerManager->GetExistContainers());
+        TrayRefreshed();
     });
 }
 

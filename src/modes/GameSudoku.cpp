@@ -127,6 +127,11 @@ void GameSudoku::NextRound() {
     if (gameState == GameState::playing || ResultPending()) SaveGame();
 }
 
+void GameSudoku::TrayRefreshed() {
+    if (gameState == GameState::start) SetGameState(GameState::playing);
+    SaveGame();
+}
+
 void GameSudoku::SaveData() {
     SaveGame();
     // The result is the game's score, also when the shown score has not finished

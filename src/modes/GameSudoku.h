@@ -59,6 +59,9 @@ class GameSudoku : public GameLevelLogic {
     // process loses at most the turn being played. A game that has just ended is
     // stored by its end sequence instead, with its result.
     void NextRound() override;
+    // A paid refresh is a move of the game: its new wave and the held piece are stored
+    // at once, so a kill right after it gives them back.
+    void TrayRefreshed() override;
 
     // Stores the game as it stands now.
     void SaveGame();

@@ -125,6 +125,11 @@ void BlockContainer::ShowSpawnAnim() {
     spawnTween = engine::Tweens::LocalMoveY(gameObject(), 0.0f, kSpawnSeconds);
 }
 
+void BlockContainer::WaitBelowSlot() {
+    KillTween(spawnTween);
+    transform().SetLocalPosition({0, kSpawnOffset, 0});
+}
+
 void BlockContainer::ResetSpawnAnim() {
     KillTween(spawnTween);
     spawnTween = engine::Tweens::LocalMoveX(gameObject(), kSpawnOffset, kSpawnSeconds);

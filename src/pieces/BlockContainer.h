@@ -76,6 +76,8 @@ class BlockContainer : public engine::Component {
     void SetTriggerAreaSize();
     void SetTrigger(bool on);
     virtual void ShowSpawnAnim();
+    // Stands still at the spawn animation's start, below its slot, until ShowSpawnAnim.
+    void WaitBelowSlot();
     void ResetSpawnAnim();
 
     // Touch handling.

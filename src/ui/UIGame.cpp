@@ -312,6 +312,10 @@ void UIGame::StartSudokuGame(bool newGame) {
     SubscribeGameOver();
 
     propMangager = std::make_unique<PropMangager>(propItems, classic);
+    // A paid refresh changes the coins without a drop.
+    propMangager->afterUpdate = [self] {
+        if (UIGame* s = self.Get()) s->RefreshCoins();
+    };
     propMangager->Init();
     propMangager->UpdateItemsInfo();
     classic->afterMatchGameCB = [self] {
