@@ -83,6 +83,8 @@ class GameSudoku : public GameLevelLogic {
     bool IsAnimsInPlaying() const;
 
     bool EndSequenceStarted() const { return endSequenceStarted_; }
+    // LoadGame took the stored game up (it did not fall back to a new game).
+    bool Resumed() const { return resumed_; }
     // The game has ended but its result is not recorded yet (the end sequence has not
     // started, or still waits).
     bool ResultPending() const {
@@ -100,6 +102,7 @@ class GameSudoku : public GameLevelLogic {
     // the stored state may already say complete (a save while the losing drop's effects
     // played) before the sequence ever ran.
     bool endSequenceStarted_ = false;
+    bool resumed_ = false;
     engine::SequencePtr endSequence_;
     engine::TweenPtr progressTween_;
     // Steps scheduled by this game check it: the game screen may drop the game while

@@ -15,7 +15,7 @@
 namespace ninefold {
 
 namespace {
-constexpr float kRotateIconSize = 96.0f;
+constexpr float kRotateIconSize = BlockContainer::kRotateIconSize;
 constexpr float kSaveBoxSize = 300.0f;
 constexpr float kHintPulseSeconds = 0.6f;
 
