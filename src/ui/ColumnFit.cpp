@@ -44,4 +44,20 @@ void ColumnFit::Fit() {
     t.SetLocalScale(s);
 }
 
+void ScreenFill::Fit() {
+    engine::GameObject* parent = gameObject()->parent();
+    if (!parent) return;
+    const engine::Screen& screen = app().screen();
+    const engine::Camera camera(screen);
+    const engine::Transform& pt = parent->transform();
+    const engine::Vec2 low = pt.InverseTransformPoint(camera.ScreenToWorld({0, 0}));
+    const engine::Vec2 high = pt.InverseTransformPoint(
+        camera.ScreenToWorld({static_cast<float>(screen.width), static_cast<float>(screen.height)}));
+    engine::Transform& t = transform();
+    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t.SetPivot({0.5f, 0.5f});
+    t.SetSizeDelta({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+    t.SetAnchoredPosition((low + high) * 0.5f - pt.LocalRect().Center());
+}
+
 }  // namespace ninefold

@@ -51,4 +51,16 @@ class ColumnFit : public engine::Component {
     float scale_ = 1;
 };
 
+// Covers the whole screen, the parts outside the safe area included, whatever the
+// rectangle of its parent (a screen is fitted to the safe area): for backgrounds, which
+// would otherwise leave the strips under a notch or a gesture bar empty.
+class ScreenFill : public engine::Component {
+  public:
+    void Fit();
+
+  protected:
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+};
+
 }  // namespace ninefold

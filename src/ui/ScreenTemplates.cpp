@@ -109,11 +109,13 @@ void PinTo(GameObject* go, float edge) {
     go->transform().SetAnchoredPosition({at.x, at.y + (edge > 0.5f ? -kHalfHeight : kHalfHeight)});
 }
 
+// A screen's background covers the whole screen, under a notch too.
 void StretchedBackground(GameObject* root) {
     root->transform().StretchToParent();
-    Image* background = root->AddComponent<Image>();
-    background->SetSprite(std::string_view("bg_gradient"));
-    Image* pattern = MakeImage("Pattern", root, "bg_pattern", {0, 0}, {0, 0});
+    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
+    background->raycastTarget = true;
+    background->gameObject()->AddComponent<ScreenFill>();
+    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {0, 0});
     pattern->transform().StretchToParent();
     pattern->color = Color(1, 1, 1, 0.35f);
 }

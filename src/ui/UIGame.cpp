@@ -137,11 +137,12 @@ UIGame* UIGame::Build(GameObject* canvas) {
     GameObject* root = GameObject::Create("UIGame", canvas);
     root->SetActive(false);
     root->transform().StretchToParent();
-    // The background takes the touches that miss everything else, so that a drag that
-    // leaves a piece still reaches the game.
-    Image* background = root->AddComponent<Image>();
-    background->SetSprite(std::string_view("bg_gradient"));
-    Image* pattern = MakeImage("Pattern", root, "bg_pattern", {0, 0}, {1440, 2560});
+    // The background, over the whole screen, takes the touches that miss everything
+    // else, so that a drag that leaves a piece still reaches the game.
+    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
+    background->raycastTarget = true;
+    background->gameObject()->AddComponent<ScreenFill>();
+    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
     pattern->transform().StretchToParent();
     pattern->color = Color(1, 1, 1, 0.35f);
     UIGame* screen = root->AddComponent<UIGame>();
