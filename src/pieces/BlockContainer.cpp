@@ -407,14 +407,18 @@ bool BlockContainer::CheckShapeChanged() const {
 void BlockContainer::CheckCanPlaceInExtraArea() {
     engine::BoxCollider2D* hit =
         app().physics().OverlapPoint(transform().Position().xy(), 1 << SaveBox::kLayer);
-    if (hit && hit->gameObject()->CompareTag(kSaveBoxTag)) {
-        if (auto* box = hit->gameObject()->GetComponent<SaveBox>()) {
-            extraArea = box;
-            canPlaceinExtraArea = box->isEmpty;
-            return;
-        }
-    }
-    canPlaceinExtraArea = false;
+    SaveBox* box = hit && hit->gameObject()->CompareTag(kSaveBoxTag)
+                       ? hit->gameObject()->GetComponent<SaveBox>()
+                       : nullptr;
+    if (box) extraArea = box;
+    canPlaceinExtraArea = box && box->isEmpty;
+    LightDropTarget(canPlaceinExtraArea ? box : nullptr);
+}
+
+void BlockContainer::LightDropTarget(SaveBox* box) {
+    if (SaveBox* lit = litBox_.Get(); lit && lit != box) lit->ShowDropTarget(false);
+    litBox_ = box;
+    if (box) box->ShowDropTarget(true);
 }
 
 void BlockContainer::InOutExtraArea(bool isIn, SaveBox* box) {
@@ -433,6 +437,7 @@ void BlockContainer::MoveToTransferStation(engine::GameObject* parent) {
     SaveBox* box = extraArea.Get();
     if (!box || !box->isEmpty) return;
     PlayBack();
+    LightDropTarget(nullptr);
     InOutExtraArea(true, nullptr);
     SetParent(parent, false);
     box->StopHint();
@@ -471,6 +476,7 @@ void BlockContainer::ShowMatchImage() {
 // Resetting
 
 void BlockContainer::ResetMovingState() {
+    LightDropTarget(nullptr);
     canRotate = canMove = isMatch = canPlaceinExtraArea = false;
     beginTouchPos = endTouchPos = {};
     matchingMapBlocks.clear();

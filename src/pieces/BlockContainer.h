@@ -146,7 +146,10 @@ class BlockContainer : public engine::Component {
 
   private:
     void KillTween(engine::TweenPtr& tween);
+    // Lights the box a release would put the piece into (none: no box is lit).
+    void LightDropTarget(SaveBox* box);
 
+    engine::Ref<SaveBox> litBox_;
     engine::TweenPtr spawnTween;
     engine::TweenPtr turnBackTween;
 };

@@ -176,6 +176,72 @@ TEST_F(UIGameTest, AGameLeftInTheMiddleIsResumedAsItStoodAfterARelaunch) {
     EXPECT_EQ(game().gameState, GameState::playing);
 }
 
+// In a 540 x 960 window the piece rides well above the finger: the box must still be
+// reachable with the finger inside the window, and it lights up while letting go would
+// put the piece into it.
+TEST(SaveBoxReach, TheBoxLightsWhileAReleaseWouldFillItAndIsReachedInsideASmallWindow) {
+    testing_support::HarnessOptions options = testing_support::MemoryOnly();
+    options.width = 540;
+    options.height = 960;
+    testing_support::GameHarness h(options);
+    UIControl* hub = BuildGameScene(h.app());
+    h.StepSeconds(0.5f);
+    h.Tap(h.ScreenPointOf(*hub->uiHome->btnPlay->gameObject()));
+    h.StepSeconds(0.8f);
+    GameSudoku& game = *hub->uiGame->Classic();
+    MainMap& map = *hub->uiGame->mainMap;
+    SaveBox& box = *map.extraArea;
+    const engine::Camera camera(h.app().screen());
+    const engine::Vec2 boxCentre = camera.WorldToScreen(box.transform().Position().xy());
+    // The finger for every height of piece (the piece's centre over the box's centre).
+    for (float yOffset : {1.1f, 1.4f, 1.6f}) {
+        const float fingerY = boxCentre.y - yOffset * camera.PixelsPerUnit();
+        EXPECT_GE(fingerY, 40.0f) << "a piece riding " << yOffset << " units above the finger";
+    }
+
+    BlockContainer& piece = *game.Containers().front();
+    const engine::Vec2 from = camera.WorldToScreen(piece.triggerArea->transform().Position().xy());
+    h.Down(from);
+    h.Step();
+    piece.UpdateYOffset();
+    const engine::Vec2 to = testing_support::FingerForMove(h.app(), map, {&piece, true});
+    ASSERT_GT(to.y, 20.0f);
+    for (int i = 1; i <= 6; ++i) {
+        h.Move(engine::Vec2::Lerp(from, to, i / 6.0f));
+        h.Step();
+        if (i < 3) EXPECT_FALSE(box.IsDropTargetShown()) << "far from the box, at step " << i;
+    }
+    EXPECT_TRUE(piece.canPlaceinExtraArea);
+    EXPECT_TRUE(box.IsDropTargetShown());
+    h.Screenshot("savebox_lit");
+    // Back over the board the light goes out; at the box again it comes back.
+    h.Move(from + engine::Vec2{0, 300});
+    h.Step();
+    EXPECT_FALSE(box.IsDropTargetShown());
+    h.Move(to);
+    h.Step();
+    EXPECT_TRUE(box.IsDropTargetShown());
+    h.Up(to);
+    h.Step();
+    EXPECT_EQ(piece.blockArea, BlockArea::extraArea);
+    EXPECT_FALSE(box.IsDropTargetShown());
+    // A second piece is not taken, and the full box does not light.
+    BlockContainer* second = nullptr;
+    for (auto& ref : game.Containers())
+        if (ref && ref->blockArea == BlockArea::containerArea) second = ref.Get();
+    ASSERT_NE(second, nullptr);
+    BlockContainer& other = *second;
+    h.Down(camera.WorldToScreen(other.triggerArea->transform().Position().xy()));
+    h.Step();
+    other.UpdateYOffset();
+    h.Move(testing_support::FingerForMove(h.app(), map, {&other, true}));
+    h.Step();
+    EXPECT_FALSE(box.IsDropTargetShown());
+    h.Up(testing_support::FingerForMove(h.app(), map, {&other, true}));
+    h.Step();
+    EXPECT_EQ(other.blockArea, BlockArea::containerArea);
+}
+
 // ---------------------------------------------------------------------------------------
 // The refresh: for 0.4 s the old pieces slide out before the new ones rise. Whatever the
 // player does in that moment, the piece held in the save box and the new wave are the
