@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "shell/CommandLine.h"
+#include "shell/DataFolderLock.h"
 #include "shell/GameScene.h"
 #include "shell/SceneSetup.h"
 #include "showcase/Showcase.h"
@@ -147,6 +148,12 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     // A folder of the run's own: screenshots never touch a player's data.
     TemporaryFolder temp("ninefold-");
     if (config.dataDir.empty()) config.dataDir = temp.path();
+    std::string error;
+    auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 3;
+    }
     // Frames are only stepped, not drawn, until the one that is saved.
     config.headless = true;
     config.offscreen = false;
@@ -213,6 +220,12 @@ int RunProgram(int argc, char** argv) {
     try {
         if (!o.screenshot.empty()) return RunScreenshot(o, config);
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
+        // Never two games on one data folder; released after the game has shut down.
+        auto lock = DataFolderLock::Acquire(config.dataDir, error);
+        if (!lock) {
+            std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+            return 3;
+        }
         config.headless = o.headless;
         engine::Application app(config);
         if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "pieces/PropItem.h"
 #include "pieces/SaveBox.h"
