@@ -98,13 +98,21 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
     // The panel itself swallows taps that miss its buttons.
     panel->raycastTarget = true;
     const float top = size.y * 0.5f;
-    MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, top - 10}, {size.x * 0.86f, 230});
-    // The title stays on the ribbon's band, short of its folded ends.
-    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, palette::kCream,
-                        titleTerm);
+    const float ribbonY = top - 10;
+    MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, ribbonY},
+              {size.x * 0.86f, DialogRibbon::kHeight});
+    // The title stays on the ribbon's band, short of its folded ends, and between its
+    // stitched lines: a descender crossing the lower line looks crowded.
+    const float ribbonTop = ribbonY + DialogRibbon::kHeight * 0.5f;
+    const float upper =
+        ribbonTop - DialogRibbon::kUpperStitch * DialogRibbon::kHeight - DialogRibbon::kStitchGap;
+    const float lower =
+        ribbonTop - DialogRibbon::kLowerStitch * DialogRibbon::kHeight + DialogRibbon::kStitchGap;
+    Text* title = Label("Title", panel->gameObject(), {0, (upper + lower) * 0.5f},
+                        {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream, titleTerm);
     title->bestFit = true;
-    title->maxSize = 84;
-    title->minSize = 40;
+    title->maxSize = DialogRibbon::kTitleSize;
+    title->minSize = 36;
     title->wrap = false;
     return panel->gameObject();
 }
