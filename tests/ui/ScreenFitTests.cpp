@@ -27,6 +27,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UITipPause.h"
+#include "ui/UITipRate.h"
 #include "ui/UIWin.h"
 
 namespace ui_tests {
@@ -55,7 +56,7 @@ const Shape kShapes[] = {
     {"Landscape1280x720", 1280, 720, 160},
 };
 
-const char* const kScenes[] = {"home", "game", "pause", "result"};
+const char* const kScenes[] = {"home", "game", "pause", "result", "rate"};
 
 // Pixels kept free between a control and the edge of the safe area.
 constexpr float kMargin = 4.0f;
@@ -206,6 +207,9 @@ TEST_P(ScreenFitTest, EveryControlAndCellIsInsideTheSafeAreaApartAndOffTheBanner
     if (name == "pause") {
         ASSERT_TRUE(hub->uiTipPause);
         CheckDialog(*hub->uiTipPause->gameObject(), *hub->uiTipPause->btnResume->gameObject()->parent());
+    } else if (name == "rate") {
+        ASSERT_TRUE(hub->uiTipRate);
+        CheckDialog(*hub->uiTipRate->gameObject(), *hub->uiTipRate->closeButton->gameObject()->parent());
     } else if (name == "result") {
         ASSERT_TRUE(hub->uiWin);
         CheckDialog(*hub->uiWin->gameObject(), *hub->uiWin->btnNewGame->gameObject()->parent());
