@@ -7,6 +7,8 @@ namespace ninefold {
 
 void AudioManager::Awake() {
     engine::Audio& audio = app().audio();
+    audio.SetEffectsVolume(kEffectsLevel);
+    audio.SetMusicVolume(kMusicLevel);
     audio.SetEffectsEnabled(true);
     audio.SetMusicEnabled(true);
     const DataGameSettingSaver* settings = DataGameSettingSaver::Instance();

@@ -13,6 +13,13 @@ namespace ninefold {
 
 class AudioManager : public Singleton<AudioManager> {
   public:
+    // The mix's levels. Effects are made loud (their peaks near full scale) and pile up
+    // at a clear: the place sound and the clear's chime start together, and a quick
+    // second clear lands on the first one's ring. These levels keep two clears within a
+    // chime's length over the music below full scale, so nothing clips.
+    static constexpr float kEffectsLevel = 0.4f;
+    static constexpr float kMusicLevel = 0.25f;
+
     // The background music, looped.
     std::string mMusic = "music_calm";
 

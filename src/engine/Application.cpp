@@ -334,6 +334,9 @@ int Application::Run() {
                     static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
         }
     }
+    // The player sees the window go at once; the shutdown that follows (the game stored,
+    // the store closed, the sound device let go) happens out of sight.
+    if (window_) SDL_HideWindow(window_);
     return 0;
 }
 

@@ -169,7 +169,7 @@ void GameLevelLogic::OnPointerDown(engine::PointerEventData& eventData) {
         OnPointerUp(eventData);
         return;
     }
-    // Until the refresh has swapped the waves, the old pieces are still listed.
+    // While a refresh runs, its new pieces are still rising into their slots.
     if (InputBlocked() || movingContainer || !containerManager) return;
     engine::GameObject* hit = eventData.rawPointerPress.Get();
     if (!hit) return;
@@ -485,6 +485,7 @@ bool GameLevelLogic::ReloadContainerList(Callback<>, int spawnPlanIndex) {
         if (!containerManager || !mainMap) return;
         mainMap->CheckAllContainersCanMatch(containerManager->GetExistContainers());
         CheckIsNoSpace(containerManager->GetExistContainers());
+        TrayRefreshed();
     });
 }
 

@@ -99,6 +99,9 @@ class GameLevelLogic {
     virtual bool CanSpawnNewContainers(const PieceList& containerList) const;
     virtual bool CheckIsNoSpace(const PieceList& containerList);
     virtual void NextRound();
+    // A refresh has just dealt its new wave into the list (its pieces still rise into
+    // their slots); the mode may store the game here.
+    virtual void TrayRefreshed() {}
 
     void InitGame();
     void SetLevelIdDate(int id, const engine::DateTime& day) {

@@ -60,6 +60,7 @@ void GameSudoku::SetUpFromRecord(const DataLevelSudokuInfo& record) {
 
 void GameSudoku::NewGame() {
     GameLevelLogic::NewGame();
+    resumed_ = false;
     StopEndSequence();
     PlayerManager* player = PlayerManager::Instance();
     SetUpFromRecord(player ? player->NewSudokuLevel() : DataLevelSudokuInfo::Default());
@@ -89,6 +90,7 @@ void GameSudoku::LoadGame() {
         return;
     }
 
+    resumed_ = true;
     SetUpFromRecord(*stored);
     if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance())
         spawner->NewContainerWeight();
@@ -125,6 +127,11 @@ void GameSudoku::NextRound() {
     GameLevelLogic::NextRound();
     // The losing move is stored too, so that a kill before the result loses nothing.
     if (gameState == GameState::playing || ResultPending()) SaveGame();
+}
+
+void GameSudoku::TrayRefreshed() {
+    if (gameState == GameState::start) SetGameState(GameState::playing);
+    SaveGame();
 }
 
 void GameSudoku::SaveData() {

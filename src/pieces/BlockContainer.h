@@ -40,6 +40,9 @@ class BlockContainer : public engine::Component {
     static constexpr float kSpawnSeconds = 0.3f;
     static constexpr float kDragDepth = 90.0f;
     static constexpr engine::Color kDisabledColor{0.8f, 0.8f, 0.8f, 1.0f};
+    // The turn icon, shown in the top right corner of the slot or box the piece lies in.
+    static constexpr float kRotateIconSize = 60.0f;
+    static constexpr float kRotateIconInset = 6.0f;
 
     int id = 0;
     bool canMove = false;
@@ -76,6 +79,8 @@ class BlockContainer : public engine::Component {
     void SetTriggerAreaSize();
     void SetTrigger(bool on);
     virtual void ShowSpawnAnim();
+    // Stands still at the spawn animation's start, below its slot, until ShowSpawnAnim.
+    void WaitBelowSlot();
     void ResetSpawnAnim();
 
     // Touch handling.
@@ -83,6 +88,9 @@ class BlockContainer : public engine::Component {
     void CheckIsMoveOrRotate();
     void ClickScale(bool larger);
     virtual void SetScale(bool isClick, bool larger);
+    // The scale of a piece at rest: 1 in a tray slot; in the save box as much as lets
+    // its longest side fit inside the box's frame.
+    float RestScale() const;
     virtual void UpdateYOffset();
     // Screen pixels to the world, through the main camera; the piece floats yOffset above.
     virtual void DragMove(engine::Vec2 inputPosition);
@@ -101,6 +109,8 @@ class BlockContainer : public engine::Component {
     void TipFunction();
     void RestTipState();
     void ShowRotationIcon(bool on);
+    // Where the turn icon goes for the piece turned to pieceRotation degrees.
+    void PlaceRotationIcon(float pieceRotation);
 
     // Shape operations.
     bool CheckSymmetry() const;
@@ -136,7 +146,10 @@ class BlockContainer : public engine::Component {
 
   private:
     void KillTween(engine::TweenPtr& tween);
+    // Lights the box a release would put the piece into (none: no box is lit).
+    void LightDropTarget(SaveBox* box);
 
+    engine::Ref<SaveBox> litBox_;
     engine::TweenPtr spawnTween;
     engine::TweenPtr turnBackTween;
 };

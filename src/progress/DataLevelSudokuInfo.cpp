@@ -10,7 +10,10 @@ std::string DataLevelSudokuInfo::FindFault(const std::vector<std::string>& slotN
     const int state = static_cast<int>(gameState);
     if (state < static_cast<int>(GameState::none) || state > static_cast<int>(GameState::complete))
         return "gameState " + std::to_string(state) + " is not a game state";
-    if (std::string fault = mapInfo.FindFault(slotNames); !fault.empty()) return "mapInfo: " + fault;
+    // Read without a board at hand (at start-up, for the home screen's Continue), the game
+    // is held against the classic board's tray, which is where it would be resumed.
+    const auto& slots = slotNames.empty() ? DataMapInfo::ClassicTraySlots() : slotNames;
+    if (std::string fault = mapInfo.FindFault(slots); !fault.empty()) return "mapInfo: " + fault;
     return "";
 }
 

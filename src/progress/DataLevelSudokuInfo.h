@@ -25,7 +25,7 @@ struct DataLevelSudokuInfo {
     static DataLevelSudokuInfo Default() { return {}; }
 
     // What keeps this saved game from being resumed, or an empty text; see
-    // DataMapInfo::FindFault for slotNames.
+    // DataMapInfo::FindFault for slotNames, which default to the classic board's tray.
     std::string FindFault(const std::vector<std::string>& slotNames = {}) const;
 
     // The stored members, in their stored order: ToJson writes them, FromJson reads them.

@@ -45,6 +45,11 @@ std::string BoardFault(const DataMapInfo& info) {
 
 }  // namespace
 
+const std::vector<std::string>& DataMapInfo::ClassicTraySlots() {
+    static const std::vector<std::string> slots = {"SpawnLocation0", "SpawnLocation1", "SpawnLocation2"};
+    return slots;
+}
+
 std::vector<int> DataMapInfo::TrayShapeIds() const {
     std::vector<int> tray = containersId;
     if (extraContainerId > 0) {

@@ -16,6 +16,9 @@ struct DataMapInfo {
     static constexpr int kMaxClearCount = 9;
     static constexpr int kFirstShapeId = 1;
     static constexpr int kLastShapeId = 43;
+    // The tray slots of the game screen's square boards, by object name in slot order:
+    // a saved classic game is checked against them before it is offered for resuming.
+    static const std::vector<std::string>& ClassicTraySlots();
 
     // Never written by the game; when present on reading, the tray slots to fill are
     // the board's slots of these object names, in the board's slot order.

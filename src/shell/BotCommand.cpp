@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "shell/CommandLine.h"
+#include "shell/DataFolderLock.h"
 #include "shell/GameScene.h"
 #include "shell/Program.h"
 
@@ -139,6 +140,13 @@ int RunBotCommand(const BotCommandOptions& o) {
     if (folder.path.empty()) {
         std::fprintf(stderr, "ninefold bot: cannot make a temporary data folder\n");
         return 1;
+    }
+
+    std::string lockError;
+    auto lock = DataFolderLock::Acquire(folder.path, lockError);
+    if (!lock) {
+        std::fprintf(stderr, "ninefold bot: %s\n", lockError.c_str());
+        return 3;
     }
 
     engine::AppConfig config = GameAppConfig();

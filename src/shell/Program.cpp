@@ -12,7 +12,9 @@
 #include "engine/TweenManager.h"
 #include "shell/BotCommand.h"
 #include "shell/CommandLine.h"
+#include "shell/DataFolderLock.h"
 #include "shell/GameScene.h"
+#include "shell/SceneSetup.h"
 #include "showcase/Showcase.h"
 
 namespace ninefold {
@@ -61,6 +63,7 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
                  [&o](long long n) { o.dpi = static_cast<float>(n); })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
+        .Text("--scene", "SCENE", "open on home, game, pause, result, rate, score, collect or clear", o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)
@@ -93,22 +96,34 @@ std::filesystem::path DefaultDataDir() {
 }
 
 namespace {
-void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
-    if (o.showcase)
+// Empty, or why the screen asked for by --scene was not reached.
+std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
+    if (o.showcase) {
         BuildShowcase(app);
-    else
-        BuildGameScene(app);
+        return "";
+    }
+    BuildGameScene(app);
+    return o.scene.empty() ? "" : SetUpScene(app, o.scene);
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     // A folder of the run's own: screenshots never touch a player's data.
     TemporaryFolder temp("ninefold-");
     if (config.dataDir.empty()) config.dataDir = temp.path();
+    std::string error;
+    auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 3;
+    }
     // Frames are only stepped, not drawn, until the one that is saved.
     config.headless = true;
     config.offscreen = false;
     engine::Application app(config);
-    BuildFirstScreen(o, app);
+    if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+        std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+        return 2;
+    }
     constexpr float kDt = 1.0f / 60.0f;
     if (o.frames > 0) {
         for (int i = 0; i < o.frames; ++i) app.Step(kDt);
@@ -178,12 +193,21 @@ int RunProgram(int argc, char** argv) {
     try {
         if (!o.screenshot.empty()) return RunScreenshot(o, config);
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
+        // Never two games on one data folder; released after the game has shut down.
+        auto lock = DataFolderLock::Acquire(config.dataDir, error);
+        if (!lock) {
+            std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+            return 3;
+        }
         config.headless = o.headless;
         // The one line a terminal gets at start: where the progress and the full log are.
         std::fprintf(stderr, "ninefold %s: data in %s (log: %s there)\n", NINEFOLD_VERSION,
                      config.dataDir.c_str(), config.logFileName.c_str());
         engine::Application app(config);
-        BuildFirstScreen(o, app);
+        if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+            std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+            return 2;
+        }
         if (o.headless) {
             int frames = o.frames > 0 ? o.frames : 600;
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);

@@ -25,6 +25,7 @@ struct ProgramOptions {
     bool version = false;
     bool showcase = false;
     bool verbose = false;
+    std::string scene;  // empty: the game opens on its home screen
 };
 
 // Parses the command line; on a bad option writes the reason into error.

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "modes/GameLevelLogic.h"
+#include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
 #include "ui/PropMangager.h"
@@ -125,6 +126,8 @@ void PropItem::OnBtnRefreshConainerList() {
         ShowNoCoins();
         return;
     }
+    // The new wave (stored as it is dealt) and the price reach the disk together.
+    DataSaveHelper::Batch purchase;
     // Refused while the previous refresh still animates: nothing is charged.
     if (!logic->ReloadContainerList({}, kRefreshSpawnPlan)) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInRefresh();

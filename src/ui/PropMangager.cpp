@@ -22,6 +22,7 @@ void PropMangager::Init() {
 void PropMangager::UpdateItemsInfo() {
     for (auto& ref : propItems)
         if (PropItem* item = ref.Get()) item->UpdateInfo();
+    if (afterUpdate) afterUpdate();
 }
 
 }  // namespace ninefold

@@ -2,6 +2,7 @@
 // The prop buttons of one game. The game screen makes one per game, calls Init and
 // UpdateItemsInfo when the game starts, and adds UpdateItemsInfo to the level logic's
 // afterMatchGameCB so the buttons follow every drop.
+#include <functional>
 #include <vector>
 
 #include "engine/Object.h"
@@ -25,6 +26,10 @@ class PropMangager {
 
     void Init();
     void UpdateItemsInfo();
+
+    // Runs after every UpdateItemsInfo: what else shows the player's props and coins
+    // (the game screen's coin counter) follows them.
+    std::function<void()> afterUpdate;
 
     GameLevelLogic* levelLogic() const { return levelLogic_; }
     void SetLevelLogic(GameLevelLogic* levelLogic) { levelLogic_ = levelLogic; }

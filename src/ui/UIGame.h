@@ -9,6 +9,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Input.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "modes/GameLevelLogic.h"
 #include "ui/UIDialog.h"
@@ -42,6 +43,8 @@ class UIGame : public UIDialog,
     static constexpr int kCountUpSteps = 50;
     static constexpr float kNewBestWaitSeconds = 0.5f;
     static constexpr float kRewardShownSeconds = 2.0f;
+    // Where collected cherries fly to, under the screen's object.
+    static constexpr const char* kCherryPath = "Column/Header/Cherry/ImgCherry";
 
     engine::Ref<engine::Button> btnPause;
     engine::Ref<engine::Text> textBestScore;
@@ -54,6 +57,8 @@ class UIGame : public UIDialog,
     engine::Ref<engine::Image> imgRewardIcon;
     engine::Ref<engine::Text> textRewardCount;
     std::vector<engine::Ref<PropItem>> propItems;
+    // The content, fitted to the screen above the banner strip (ColumnFit).
+    engine::Ref<engine::GameObject> column;
     // Where the effect pop-ups of a game are shown, above the board.
     engine::Ref<engine::GameObject> effectLayer;
 
@@ -107,8 +112,9 @@ class UIGame : public UIDialog,
     void OnDestroy() override;
 
   private:
-    // The challenge headers ("Score", "Cherry" with "ImgCherry", "Block") under header.
-    static void BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y);
+    // The challenge headers ("Score", "Cherry" with "ImgCherry", "Block") under header, each
+    // of this size at this height.
+    static void BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y, engine::Vec2 size);
     // The target banner and the game; on a level that cannot be read, the message
     // and back home.
     void StartChallenge(GameMode gameMode);

@@ -24,22 +24,26 @@ namespace ninefold {
 namespace ui_game_challenge {
 namespace {
 
-// On the 1440 x 2560 reference screen, like the classic score line.
-constexpr float kHeaderWidth = 900.0f;
-constexpr float kIconSize = 170.0f;
-constexpr float kTextFont = 130.0f;
-
-engine::GameObject* Header(const char* name, engine::GameObject* parent, float y, const char* icon,
-                           const char* iconName) {
-    engine::GameObject* variant = engine::ui::Node(name, parent, {0, y}, {kHeaderWidth, 200});
-    engine::ui::MakeImage("Plate", variant, "progress_bg", {40, 0}, {640, 190}, engine::Image::Type::Sliced);
-    engine::ui::MakeImage(iconName, variant, icon, {-260, 0}, {kIconSize, kIconSize})->preserveAspect = true;
-    engine::Text* text = engine::ui::MakeText("Text", variant, {80, 0}, {480, 190}, kTextFont,
-                                              palette::kCream, palette::kTextShadow);
+// An icon at the left of a plate carrying the count.
+engine::GameObject* Header(const char* name, engine::GameObject* parent, float y, engine::Vec2 size,
+                           const char* icon, const char* iconName) {
+    engine::GameObject* variant = engine::ui::Node(name, parent, {0, y}, size);
+    const float icon_ = size.y * 0.9f;
+    const float plateLeft = -size.x * 0.5f + icon_ * 0.5f;
+    const engine::Vec2 plate{size.x * 0.5f - plateLeft, size.y * 0.92f};
+    engine::ui::MakeImage("Plate", variant, "progress_bg", {plateLeft + plate.x * 0.5f, 0}, plate,
+                          engine::Image::Type::Sliced);
+    engine::ui::MakeImage(iconName, variant, icon, {-size.x * 0.5f + icon_ * 0.5f, 0}, {icon_, icon_})
+        ->preserveAspect = true;
+    const float textLeft = -size.x * 0.5f + icon_ + 20;
+    const engine::Vec2 textSize{size.x * 0.5f - 20 - textLeft, size.y};
+    const float font = size.y * 0.75f;
+    engine::Text* text = engine::ui::MakeText("Text", variant, {textLeft + textSize.x * 0.5f, 0}, textSize,
+                                              font, palette::kCream, palette::kTextShadow);
     text->bold = true;
     text->bestFit = true;
-    text->maxSize = kTextFont;
-    text->minSize = kTextFont * 0.5f;
+    text->maxSize = font;
+    text->minSize = font * 0.5f;
     text->wrap = false;
     return variant;
 }
@@ -47,12 +51,12 @@ engine::GameObject* Header(const char* name, engine::GameObject* parent, float y
 }  // namespace
 }  // namespace ui_game_challenge
 
-void UIGame::BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y) {
+void UIGame::BuildChallengeHeaders(UIGame* screen, engine::GameObject* header, float y, engine::Vec2 size) {
     using ui_game_challenge::Header;
-    screen->gosContentShow.emplace_back(Header("Score", header, y, "block_score", "Icon"));
+    screen->gosContentShow.emplace_back(Header("Score", header, y, size, "block_score", "Icon"));
     screen->gosContentShow.emplace_back(
-        Header("Cherry", header, y, GameChallenge::kCherrySprite, "ImgCherry"));
-    screen->gosContentShow.emplace_back(Header("Block", header, y, "block_base_x144", "Icon"));
+        Header("Cherry", header, y, size, GameChallenge::kCherrySprite, "ImgCherry"));
+    screen->gosContentShow.emplace_back(Header("Block", header, y, size, "block_base_x144", "Icon"));
 }
 
 bool UIGame::IsChallengeMode(GameMode mode) {
@@ -86,7 +90,7 @@ bool UIGame::NewChallengeGame(GameMode gameMode) {
     const engine::DateTime today = app().clock().Today();
     LevelManager* levels = LevelManager::Instance();
     game->SetLevelIdDate(levels ? levels->GetLevelIndex(today) : 1, today);
-    if (engine::GameObject* go = gameObject()->Find("Header/Cherry/ImgCherry")) game->imgCherry = go;
+    if (engine::GameObject* go = gameObject()->Find(kCherryPath)) game->imgCherry = go;
     game->LoadGame();
     if (game->LoadFailed()) return false;
 

@@ -284,6 +284,26 @@ TEST_F(MainMapTest, RowCellsClearOneAfterAnotherFromTheDrop) {
     EXPECT_FALSE(map().sequence) << "the finished clear is forgotten";
 }
 
+TEST_F(MainMapTest, ACellFilledAgainBeforeItsClearStepKeepsItsNewBlockAndPlaysThePlainClear) {
+    scene.Fill(Board({{4, "111011111"}}));
+    BlockContainer* dot = scene.Spawn(1, 0);
+    Hover(*dot, 4, 3);
+    Drop(*dot);
+    // Column 8 clears last, 0.32 s on; a quick second drop fills it before then.
+    h.Step();
+    BlockContainer* next = scene.Spawn(1, 1);
+    Hover(*next, 4, 8);
+    Drop(*next);
+    ASSERT_EQ(cell(4, 8).clearCount, 1);
+    h.StepSeconds(0.6f);
+    BlockMap& refilled = cell(4, 8);
+    EXPECT_EQ(refilled.GetBlockState(), BlockState::filled);
+    EXPECT_TRUE(FaceShown(4, 8)) << "the new block stays";
+    ASSERT_NE(refilled.effectObstacle.Get(), nullptr);
+    EXPECT_FALSE(refilled.effectObstacle->gameObject()->activeSelf())
+        << "no obstacle breaks on a plain block";
+}
+
 TEST_F(MainMapTest, TheEndOfAClearLeavesTheNextPreviewLit) {
     scene.Fill(Board({{4, "111011111"}, {7, "011111111"}}));
     BlockContainer* dot = scene.Spawn(1, 0);

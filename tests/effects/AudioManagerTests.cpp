@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +101,88 @@ TEST_F(AudioManagerTest, EveryEffectPlaysItsOwnClipOnlyWhileSoundIsOn) {
     settings().SetGameSound(true);
     m.PlayInPlaceBlock();
     EXPECT_EQ(audio().Calls().back(), (AudioCall{"effect", "place_block"}));
+}
+
+}  // namespace
+}  // namespace audio_manager_test
+
+namespace audio_manager_test {
+namespace {
+
+// A 16-bit PCM WAV file as samples from -1 to 1, interleaved; empty when unreadable.
+std::vector<float> ReadWav(const std::filesystem::path& file, int& channels) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                     (static_cast<uint8_t>(bytes[at + 1]) << 8));
+    };
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(u16(at)) | (static_cast<uint32_t>(u16(at + 2)) << 16);
+    };
+    std::vector<float> samples;
+    if (bytes.size() < 12) return samples;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id(bytes.data() + at, 4);
+        const uint32_t size = u32(at + 4);
+        if (id == "fmt ") channels = u16(at + 10);
+        if (id == "data") {
+            for (size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < bytes.size(); i += 2)
+                samples.push_back(static_cast<int16_t>(u16(i)) / 32768.0f);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+float Peak(const std::vector<float>& s) {
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// What the player hears at two quick clears: each plays the place sound and a clear's
+// chime at once, the second while the first still rings, over the music. The mix at the
+// game's own levels stays below full scale.
+TEST(AudioMix, TwoQuickClearsOverTheMusicKeepHeadroom) {
+    testing_support::GameHarness h{testing_support::MemoryOnly()};
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    engine::Audio& audio = h.app().audio();
+    const float effects = audio.EffectsVolume(), music = audio.MusicVolume();
+    EXPECT_LT(effects, 1.0f);
+    const std::filesystem::path sounds = std::filesystem::path(NINEFOLD_TEST_RESOURCES) / "Sounds";
+    int channels = 1;
+    auto load = [&](const std::string& name) {
+        auto s = ReadWav(sounds / (name + ".wav"), channels);
+        EXPECT_FALSE(s.empty()) << name;
+        return s;
+    };
+    const std::vector<float> place = load("place_block");
+    std::vector<std::vector<float>> chimes = {load("combo")};
+    for (const auto& step : AudioManager::Instance()->mCombos) chimes.push_back(load(step));
+    int musicChannels = 2;
+    const float musicPeak = Peak(ReadWav(sounds / "music_calm.wav", musicChannels));
+    ASSERT_GT(musicPeak, 0.0f);
+
+    constexpr int kRate = 44100;
+    constexpr float kCeiling = 0.95f;
+    float worst = 0;
+    for (const auto& first : chimes)
+        for (const auto& second : {chimes.front(), chimes.back()})
+            for (int gap = kRate / 4; gap < 2 * kRate; gap += kRate / 20) {
+                std::vector<float> mix(gap + std::max(place.size(), second.size()) + first.size(), 0.0f);
+                auto add = [&](const std::vector<float>& s, size_t at) {
+                    for (size_t i = 0; i < s.size(); ++i) mix[at + i] += s[i] * effects;
+                };
+                add(place, 0);
+                add(first, 0);
+                add(place, gap);
+                add(second, gap);
+                worst = std::max(worst, Peak(mix));
+            }
+    EXPECT_LE(worst + musicPeak * music, kCeiling)
+        << "effects peak at " << worst << " with the music's " << musicPeak * music;
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void GameHarness::Boot() {
     config.width = options_.width;
     config.height = options_.height;
     config.dpi = options_.dpi;
+    config.safeArea = options_.safeArea;
     config.dataDir = options_.persistentStore ? dataDir_ : std::filesystem::path{};
     config.resourceDir = NINEFOLD_TEST_RESOURCES;
     config.date = engine::DateTime::Parse(options_.date);
