@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UiBuild.h"
+#include "ui/ColumnFit.h"
 #include "ui/UIDialog.h"
 #include "ui/UITipTarget.h"
 #include "ui/UITipWin.h"
@@ -36,6 +37,13 @@ constexpr Color kPanelInk = Color::Hex(0x8C5B36);
 constexpr Color kPanelScore = Color::Hex(0x34408F);
 constexpr Color kPanelGold = Color::Hex(0xD98310);
 
+// The column a dialog's content lies on, fitted to the screen (ColumnFit).
+GameObject* Column(GameObject* root) {
+    GameObject* column = Node("Column", root, {0, 0}, ColumnFit::kColumn);
+    column->AddComponent<ColumnFit>();
+    return column;
+}
+
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
             bool shadow = true) {
     Text* text = engine::ui::MakeText(name, parent, at, size, fontSize, colour,
@@ -56,18 +64,18 @@ engine::Animator* ResultAnimator(GameObject* root, bool won) {
     animator->useUnscaledTime = true;
     AnimationClip open(UIDialog::OPEN_ANIM_NAME, 0.5f);
     open.AddCanvasGroupAlpha("", {{0, 0}, {0.18f, 1, Ease::OutQuad}});
-    open.AddScale("Panel", {{0, 0.7f}, {0.32f, 1, Ease::OutBack}});
-    open.AddScale("Panel/Ribbon", {{0, 0.4f}, {0.12f, 0.4f}, {0.4f, 1, Ease::OutBack}});
-    open.AddScale("Panel/ModeIcon", {{0, 0}, {0.18f, 0}, {0.5f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel", {{0, 0.7f}, {0.32f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel/Ribbon", {{0, 0.4f}, {0.12f, 0.4f}, {0.4f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel/ModeIcon", {{0, 0}, {0.18f, 0}, {0.5f, 1, Ease::OutBack}});
     AnimationClip close(UIDialog::CLOSE_ANIM_NAME, 0.2f);
     close.AddCanvasGroupAlpha("", {{0, 1}, {0.2f, 0, Ease::InQuad}});
-    close.AddScale("Panel", {{0, 1}, {0.2f, 0.85f, Ease::InQuad}});
+    close.AddScale("Column/Panel", {{0, 1}, {0.2f, 0.85f, Ease::InQuad}});
     animator->AddState(0, UIDialog::OPEN_ANIM_NAME, std::move(open));
     animator->AddState(0, UIDialog::CLOSE_ANIM_NAME, std::move(close));
     animator->SetDefaultState(0, "");
     if (won) {
         AnimationClip spin("Spin", 16.0f, true);
-        spin.AddRotation("Panel/Rays", {{0, 0}, {16.0f, -360}});
+        spin.AddRotation("Column/Panel/Rays", {{0, 0}, {16.0f, -360}});
         animator->AddState(1, "Spin", std::move(spin));
     }
     return animator;
@@ -82,7 +90,7 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->isWin = won;
 
     constexpr Vec2 kPanel{1180, 1500};
-    GameObject* panel = Node("Panel", root, {0, -20}, kPanel);
+    GameObject* panel = Node("Panel", Column(root), {0, -20}, kPanel);
     MakeImage("Card", panel, "ui_panel", {0, 0}, kPanel, Image::Type::Sliced);
     Image* ribbon = MakeImage("Ribbon", panel, won ? "ribbon_gold" : "ribbon_red", {0, 740}, {1080, 315});
     Text* title = Label("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
@@ -121,7 +129,7 @@ GameObject* BuildTargetBanner(GameObject* parent) {
     GameObject* root = GameObject::Create("ItemDailyQuestTip", parent);
     root->transform().StretchToParent();
     auto* tip = root->AddComponent<UITipTarget>();
-    GameObject* panel = Node("Panel", root, {0, 200}, {1440, 420});
+    GameObject* panel = Node("Panel", Column(root), {0, 200}, {1440, 420});
     panel->AddComponent<engine::CanvasGroup>();
     Image* band = MakeImage("Band", panel, "white", {0, 0}, {1440, 300});
     band->color = Color(0.05f, 0.06f, 0.2f, 0.55f);
@@ -132,11 +140,11 @@ GameObject* BuildTargetBanner(GameObject* parent) {
     auto* animator = root->AddComponent<engine::Animator>();
     animator->useUnscaledTime = true;
     AnimationClip open(UIDialog::OPEN_ANIM_NAME, 0.35f);
-    open.AddCanvasGroupAlpha("Panel", {{0, 0}, {0.2f, 1, Ease::OutQuad}});
-    open.AddScale("Panel", {{0, 0.6f}, {0.35f, 1, Ease::OutBack}});
+    open.AddCanvasGroupAlpha("Column/Panel", {{0, 0}, {0.2f, 1, Ease::OutQuad}});
+    open.AddScale("Column/Panel", {{0, 0.6f}, {0.35f, 1, Ease::OutBack}});
     AnimationClip close(UIDialog::CLOSE_ANIM_NAME, 0.25f);
-    close.AddCanvasGroupAlpha("Panel", {{0, 1}, {0.25f, 0, Ease::InQuad}});
-    close.AddScale("Panel", {{0, 1}, {0.25f, 1.1f, Ease::InQuad}});
+    close.AddCanvasGroupAlpha("Column/Panel", {{0, 1}, {0.25f, 0, Ease::InQuad}});
+    close.AddScale("Column/Panel", {{0, 1}, {0.25f, 1.1f, Ease::InQuad}});
     animator->AddState(0, UIDialog::OPEN_ANIM_NAME, std::move(open));
     animator->AddState(0, UIDialog::CLOSE_ANIM_NAME, std::move(close));
     animator->SetDefaultState(0, "");

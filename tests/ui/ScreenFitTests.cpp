@@ -17,8 +17,10 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "modes/GameChallenge.h"
 #include "modes/GameSudoku.h"
 #include "pieces/SaveBox.h"
+#include "progress/DataReward.h"
 #include "shell/GameScene.h"
 #include "shell/SceneSetup.h"
 #include "shell/UIControl.h"
@@ -29,6 +31,7 @@
 #include "ui/UIHome.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
+#include "ui/UITipWin.h"
 #include "ui/UIWin.h"
 
 namespace ui_tests {
@@ -230,8 +233,20 @@ TEST_P(ScreenFitTest, EveryControlAndCellIsInsideTheSafeAreaApartAndOffTheBanner
         ASSERT_TRUE(hub->uiWin);
         CheckDialog(*hub->uiWin->gameObject(), *hub->uiWin->btnNewGame->gameObject()->parent());
     }
-    h->Screenshot(std::string("fit_") + scene + "_" + std::to_string(shape.width) + "x" +
-                  std::to_string(shape.height));
+    const std::string shot =
+        std::string(scene) + "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    h->Screenshot("fit_" + shot);
+    if (hub->uiGame->Challenge()) {
+        // Its result: won in the score and collect challenges, lost in the clear one.
+        const bool won = name != "clear";
+        hub->ShowUITipWin(static_cast<int>(hub->uiGame->GetGameMode()), won ? 5 : 3, 5, won,
+                          won ? std::optional<DataReward>(DataReward{RewardType::Coin, 10}) : std::nullopt,
+                          {});
+        ASSERT_TRUE(hub->uiTipWin);
+        h->StepSeconds(1.0f);
+        CheckDialog(*hub->uiTipWin->gameObject(), *hub->uiTipWin->btnRestart->gameObject()->parent());
+        h->Screenshot("fit_" + shot + "_result");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitTest,
