@@ -26,6 +26,7 @@ constexpr uint64_t kUnownedSourceLife = 600;  // frames an untracked source stay
 constexpr int kLayerAfter = 2;                // frames a prefix must hold before it becomes the layer
 constexpr size_t kMinLayerCommands = 2;
 constexpr uint64_t kTextSourceBit = 1ull << 63;
+constexpr uint8_t kChunkClear = 0, kChunkOpaque = 1, kChunkMixed = 2;
 
 uint32_t Div255(uint32_t v) {
     v += 128;
@@ -56,12 +57,13 @@ uint32_t Tint(uint32_t s, const uint32_t t[4]) {
 }
 
 #if defined(__SSE2__)
-__m128i Div255x8(__m128i v) {
+#define NINEFOLD_PIXEL_INLINE inline __attribute__((always_inline))
+NINEFOLD_PIXEL_INLINE __m128i Div255x8(__m128i v) {
     v = _mm_add_epi16(v, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
 }
 // Four premultiplied pixels over four, as 16-bit lanes.
-__m128i Over4(__m128i s, __m128i d) {
+NINEFOLD_PIXEL_INLINE __m128i Over4(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
     __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
     __m128i klo = _mm_sub_epi16(c255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xff), 0xff));
@@ -70,7 +72,7 @@ __m128i Over4(__m128i s, __m128i d) {
     __m128i dhi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), khi));
     return _mm_packus_epi16(_mm_add_epi16(slo, dlo), _mm_add_epi16(shi, dhi));
 }
-__m128i Tint4(__m128i s, __m128i tint) {
+NINEFOLD_PIXEL_INLINE __m128i Tint4(__m128i s, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint));
     __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint));
@@ -162,6 +164,32 @@ QuadArea AreaOf(const Vertex* q) {
             std::min(q[3].uv.y, q[1].uv.y),
             std::max(q[3].uv.x, q[1].uv.x),
             std::max(q[3].uv.y, q[1].uv.y)};
+}
+
+// Where an axis-aligned quad lands in whole pixels, and how it is mirrored (1 across,
+// 2 upside down); false when it covers nothing.
+bool QuadDest(const QuadArea& a, const Affine& m, PixelRect& dst, int& flip) {
+    if (a.x1 <= a.x0 || a.y1 <= a.y0) return false;
+    float px0 = m.a * a.x0 + m.tx, px1 = m.a * a.x1 + m.tx;
+    float py0 = m.d * a.y0 + m.ty, py1 = m.d * a.y1 + m.ty;
+    flip = 0;
+    if (px1 < px0) {
+        std::swap(px0, px1);
+        flip |= 1;
+    }
+    if (py1 > py0)
+        flip |= 2;  // local y up lands on screen y down unless mirrored
+    else
+        std::swap(py0, py1);
+    // Rounding both edges (not the size) keeps neighbouring slices seamless.
+    dst = {static_cast<int>(std::lround(px0)), static_cast<int>(std::lround(py0)),
+           static_cast<int>(std::lround(px1)), static_cast<int>(std::lround(py1))};
+    return !dst.Empty();
+}
+
+bool AxisAligned(const Affine& m) {
+    float len0 = std::hypot(m.a, m.b), len1 = std::hypot(m.c, m.d);
+    return len0 > 0 && len1 > 0 && std::fabs(m.b) <= 1e-4f * len0 && std::fabs(m.c) <= 1e-4f * len1;
 }
 
 // Bilinear sample of a premultiplied picture at texel coordinates (centres at .5);
@@ -273,8 +301,12 @@ void SoftwareRenderer::Composite(const RecordedFrame& frame, std::span<const Pix
         layerStreak_ = 0;
     }
     if (layerCount_ == 0 && layerStreak_ >= kLayerAfter && layerCandidate_ >= kMinLayerCommands) {
-        layer_.assign(pixels_.size(), kClearWord);
-        DrawRange(frame, 0, layerCandidate_, whole, layer_);
+        size_t cover = OpaqueCover(frame, 0, layerCandidate_, whole);
+        if (cover == SIZE_MAX)
+            layer_.assign(pixels_.size(), kClearWord);
+        else
+            layer_.resize(pixels_.size());
+        DrawRange(frame, cover == SIZE_MAX ? 0 : cover, layerCandidate_, whole, layer_);
         layerCount_ = layerCandidate_;
         ++stats_.layerBuilds;
     }
@@ -284,6 +316,10 @@ void SoftwareRenderer::Composite(const RecordedFrame& frame, std::span<const Pix
         PixelRect r = r0.Intersect(whole);
         if (r.Empty()) continue;
         const size_t w = static_cast<size_t>(r.x1 - r.x0);
+        if (size_t cover = OpaqueCover(frame, layerCount_, frame.commands.size(), r); cover != SIZE_MAX) {
+            DrawRange(frame, cover, frame.commands.size(), r, pixels_);
+            continue;
+        }
         for (int y = r.y0; y < r.y1; ++y) {
             uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + r.x0;
             if (layerCount_)
@@ -301,6 +337,30 @@ void SoftwareRenderer::Composite(const RecordedFrame& frame, std::span<const Pix
 
 void SoftwareRenderer::EndFrame() {
     if (frame_ % kSourceSweepEvery == 0 && frame_ > 0) SweepSources();
+}
+
+size_t SoftwareRenderer::OpaqueCover(const RecordedFrame& frame, size_t from, size_t to,
+                                     const PixelRect& area) {
+    // From the top down: the last plain, untinted, opaque picture or colour that covers
+    // the whole area hides everything below it.
+    for (size_t i = to; i-- > from;) {
+        const engine::DrawCommand& c = frame.commands[i];
+        if (!c.bounds.Overlaps(area)) continue;
+        if (c.textHandle || c.vertexCount != 4 || !c.quadsOnly || c.alpha < 1 || !AxisAligned(c.toPixels))
+            continue;
+        const Vertex* q = frame.vertices.data() + c.firstVertex;
+        if (q[0].color.a < 1) continue;
+        if (c.texture) {
+            const Picture* p = SourcePicture(*c.texture);
+            if (!p || !p->opaque) continue;
+        }
+        PixelRect dst;
+        int flip = 0;
+        if (!QuadDest(AreaOf(q), c.toPixels, dst, flip) || dst.Intersect(area) != area) continue;
+        if (c.clipped && c.clip.Intersect(area) != area) continue;
+        return i;
+    }
+    return SIZE_MAX;
 }
 
 void SoftwareRenderer::DrawRange(const RecordedFrame& frame, size_t from, size_t to, const PixelRect& area,
@@ -347,6 +407,8 @@ const SoftwareRenderer::Picture* SoftwareRenderer::SourcePicture(const Texture2D
         uint32_t* dst = e.picture.pixels.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x, src += 4) dst[x] = Premultiply(src[0], src[1], src[2], src[3]);
     }
+    e.picture.opaque = std::all_of(e.picture.pixels.begin(), e.picture.pixels.end(),
+                                   [](uint32_t v) { return (v >> 24) == 255; });
     return &e.picture;
 }
 
@@ -393,14 +455,29 @@ const SoftwareRenderer::Picture* SoftwareRenderer::Scaled(const Source& source, 
             dst[x] = ty.w ? Lerp8(top, bottom, ty.w) : top;
         }
     }
+    const int chunksPerRow = (key.dw + kChunk - 1) / kChunk;
+    out.chunks.resize(static_cast<size_t>(chunksPerRow) * key.dh);
+    for (int y = 0; y < key.dh; ++y)
+        for (int k = 0; k < chunksPerRow; ++k) {
+            const uint32_t* p = out.pixels.data() + static_cast<size_t>(y) * key.dw + k * kChunk;
+            const int n = std::min(kChunk, key.dw - k * kChunk);
+            uint32_t all = 0xff000000u, any = 0;
+            for (int i = 0; i < n; ++i) {
+                all &= p[i];
+                any |= p[i];
+            }
+            out.chunks[static_cast<size_t>(y) * chunksPerRow + k] = (any >> 24) == 0     ? kChunkClear
+                                                                    : (all >> 24) == 255 ? kChunkOpaque
+                                                                                         : kChunkMixed;
+        }
     ++stats_.scaledMade;
-    scaledBytes_ += out.pixels.size() * 4;
+    scaledBytes_ += out.pixels.size() * 4 + out.chunks.size();
     scaled_.push_front(std::move(entry));
     scaledByKey_[key] = scaled_.begin();
     // Keep the newest even when it alone is over the budget.
     while (scaled_.size() > 1 && (scaledBytes_ > scaledByteLimit_ || scaled_.size() > scaledEntryLimit_)) {
         auto last = std::prev(scaled_.end());
-        scaledBytes_ -= last->picture.pixels.size() * 4;
+        scaledBytes_ -= last->picture.pixels.size() * 4 + last->picture.chunks.size();
         scaledByKey_.erase(last->key);
         scaled_.erase(last);
     }
@@ -454,21 +531,9 @@ void SoftwareRenderer::DrawQuadCopy(const Vertex* q, const Source& source, const
     const uint32_t color = PremultipliedColor(c, alpha);
     if ((color >> 24) == 0) return;
     QuadArea a = AreaOf(q);
-    if (a.x1 <= a.x0 || a.y1 <= a.y0) return;
-    float px0 = m.a * a.x0 + m.tx, px1 = m.a * a.x1 + m.tx;
-    float py0 = m.d * a.y0 + m.ty, py1 = m.d * a.y1 + m.ty;
+    PixelRect dst;
     int flip = 0;
-    if (px1 < px0) {
-        std::swap(px0, px1);
-        flip |= 1;
-    }
-    if (py1 > py0)
-        flip |= 2;  // local y up lands on screen y down unless mirrored
-    else
-        std::swap(py0, py1);
-    // Rounding both edges (not the size) keeps neighbouring slices seamless.
-    PixelRect dst{static_cast<int>(std::lround(px0)), static_cast<int>(std::lround(py0)),
-                  static_cast<int>(std::lround(px1)), static_cast<int>(std::lround(py1))};
+    if (!QuadDest(a, m, dst, flip)) return;
     PixelRect visible = dst.Intersect(area);
     if (visible.Empty()) return;
     const int vw = visible.x1 - visible.x0;
@@ -500,14 +565,27 @@ void SoftwareRenderer::DrawQuadCopy(const Vertex* q, const Source& source, const
     const Picture* scaled = Scaled(source, key);
     const uint32_t tint[4] = {color & 255, (color >> 8) & 255, (color >> 16) & 255, color >> 24};
     const bool plain = color == 0xffffffffu;
+    const int chunksPerRow = (dw + kChunk - 1) / kChunk;
+    const int sx0 = visible.x0 - dst.x0, sx1 = sx0 + vw;
     for (int y = visible.y0; y < visible.y1; ++y) {
-        const uint32_t* s =
-            scaled->pixels.data() + static_cast<size_t>(y - dst.y0) * dw + (visible.x0 - dst.x0);
-        uint32_t* d = target + static_cast<size_t>(y) * width_ + visible.x0;
-        if (plain)
-            OverRow(s, d, vw);
-        else
-            TintOverRow(s, d, vw, tint);
+        const uint32_t* s = scaled->pixels.data() + static_cast<size_t>(y - dst.y0) * dw;
+        const uint8_t* kinds = scaled->chunks.data() + static_cast<size_t>(y - dst.y0) * chunksPerRow;
+        uint32_t* d = target + static_cast<size_t>(y) * width_ + dst.x0;
+        // Runs of chunks of one kind, cut to what shows.
+        for (int k = sx0 / kChunk; k * kChunk < sx1;) {
+            const uint8_t kind = kinds[k];
+            int end = k + 1;
+            while (end * kChunk < sx1 && kinds[end] == kind) ++end;
+            const int from = std::max(sx0, k * kChunk), to = std::min(sx1, end * kChunk);
+            k = end;
+            if (kind == kChunkClear) continue;
+            if (kind == kChunkOpaque && plain)
+                std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * 4);
+            else if (plain)
+                OverRow(s + from, d + from, to - from);
+            else
+                TintOverRow(s + from, d + from, to - from, tint);
+        }
     }
 }
 

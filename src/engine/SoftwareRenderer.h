@@ -57,7 +57,12 @@ class SoftwareRenderer final : public Renderer {
     struct Picture {
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;
+        bool opaque = false;  // every pixel: sources only
+        // Scaled pictures: each run of kChunk pixels of a row, clear, opaque or mixed, so
+        // a mostly clear picture (a faint pattern over the whole screen) costs little.
+        std::vector<uint8_t> chunks;
     };
+    static constexpr int kChunk = 32;
     struct SourceEntry {
         uint64_t version = 0;
         std::weak_ptr<const Texture2D> owner;
@@ -99,6 +104,8 @@ class SoftwareRenderer final : public Renderer {
     void Composite(const RecordedFrame& frame, std::span<const PixelRect> dirty, bool full) override;
     void EndFrame() override;
     void EnsureSize(int width, int height);
+    // The topmost command in [from, to) that hides the whole area; SIZE_MAX when none.
+    size_t OpaqueCover(const RecordedFrame& frame, size_t from, size_t to, const PixelRect& area);
     void DrawRange(const RecordedFrame& frame, size_t from, size_t to, const PixelRect& area,
                    std::vector<uint32_t>& target);
     void DrawCommand(const RecordedFrame& frame, const engine::DrawCommand& c, const PixelRect& area,

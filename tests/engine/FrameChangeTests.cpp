@@ -1,12 +1,16 @@
 // A frame is drawn (and in the window presented) only when its picture changed: every
 // kind of visible change draws, a still screen draws nothing, and a frame drawn in
 // changed rectangles only is the same picture as one drawn whole.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -242,6 +246,51 @@ TEST_F(FrameChangeTest, OnlyTheChangedRectanglesAreRedrawnAndTheOpeningDrawsBeco
     harness.Step();
     EXPECT_EQ(software->GetStats().layerCommands, 0u);
     ExpectSameAsWholeRedraw("a change inside the layer");
+}
+
+// A window without a GPU (SDL's dummy video driver has none) draws with our compositor
+// into the window's surface, and presents only frames that changed.
+TEST(WindowFrames, AWindowWithoutAGpuShowsTheSoftwareFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::AppConfig config;
+    config.width = 200;
+    config.height = 320;
+    config.resourceDir = NINEFOLD_TEST_RESOURCES;
+    config.logToConsole = false;
+    engine::Application app(config);
+    ASSERT_TRUE(dynamic_cast<engine::SoftwareRenderer*>(app.renderer()));
+    auto* canvas = testing_support::MakeCanvas(app);
+    auto* go = GameObject::Create("Block", canvas);
+    go->transform().SetSizeDelta({400, 400});
+    go->AddComponent<engine::Image>()->color = Color(1, 0, 0, 1);
+
+    auto centre = [&] {
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+        if (!surface) return Color{};
+        uint32_t word = 0;
+        std::memcpy(&word,
+                    static_cast<const uint8_t*>(surface->pixels) + surface->pitch * (surface->h / 2) +
+                        4 * (surface->w / 2),
+                    4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(word, surface->format, &r, &g, &b);
+        return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1);
+    };
+    app.Step(1.0f / 60);
+    ASSERT_TRUE(app.renderer()->FrameChanged());
+    app.renderer()->Present();
+    EXPECT_EQ(centre(), Color(1, 0, 0, 1));
+
+    app.Step(1.0f / 60);
+    EXPECT_FALSE(app.renderer()->FrameChanged());
+    go->GetComponent<engine::Image>()->color = Color(0, 0, 1, 1);
+    app.Step(1.0f / 60);
+    ASSERT_TRUE(app.renderer()->FrameChanged());
+    EXPECT_EQ(app.renderer()->LastFrame().dirtyRects, 1u);
+    app.renderer()->Present();
+    EXPECT_EQ(centre(), Color(0, 0, 1, 1));
 }
 
 }  // namespace
