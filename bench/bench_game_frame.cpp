@@ -128,7 +128,9 @@ void RunDragFrames(benchmark::State& state, bool draw) {
     }
     int next = 1;
     int64_t dirty = 0, frames = 0, full = 0;
+    size_t layer = 0;
     engine::Renderer* renderer = table.app->renderer();
+    auto* software = dynamic_cast<engine::SoftwareRenderer*>(renderer);
     for (auto _ : state) {
         events.PointerMove(points[next]);
         table.app->Step(kFrame);
@@ -138,13 +140,13 @@ void RunDragFrames(benchmark::State& state, bool draw) {
             full += renderer->LastFrame().full;
             ++frames;
         }
+        if (software) layer = software->GetStats().layerCommands;
     }
     if (!piece.isMatch) state.SkipWithError("the held piece lost its shadow");
     if (renderer && frames > 0) {
         state.counters["dirty_share"] = static_cast<double>(dirty) / (double(frames) * 1080 * 1920);
         state.counters["full_frames"] = static_cast<double>(full);
-        if (auto* software = dynamic_cast<engine::SoftwareRenderer*>(renderer))
-            state.counters["layer_draws"] = static_cast<double>(software->GetStats().layerCommands);
+        if (software) state.counters["layer_draws"] = static_cast<double>(layer);
     }
     events.PointerUp(points[next ^ 1]);
     table.app->Step(kFrame);
@@ -173,7 +175,8 @@ void RunFullRedraw(benchmark::State& state, engine::RendererKind kind) {
     state.counters["draws"] = static_cast<double>(table.app->renderer()->LastFrame().commands);
     if (software)  // sprites scaled anew per frame: 0 once the cache holds the screen
         state.counters["scaled_per_frame"] =
-            static_cast<double>(software->GetStats().scaledMade - scaledBefore) / std::max<int64_t>(1, state.iterations());
+            static_cast<double>(software->GetStats().scaledMade - scaledBefore) /
+            std::max<int64_t>(1, state.iterations());
 }
 
 void BM_GameScreenFullRedraw1080x1920(benchmark::State& state) {

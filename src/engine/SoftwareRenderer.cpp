@@ -288,26 +288,22 @@ void SoftwareRenderer::Composite(const RecordedFrame& frame, std::span<const Pix
     EnsureSize(frame.width, frame.height);
     const PixelRect whole{0, 0, width_, height_};
 
-    // The layer holds the frame's opening commands while they stay as they were.
+    // The layer holds the frame's opening commands while they stay as they were: the
+    // fewest that opened the last few frames unchanged. It is built when there is none
+    // and grows when more have held still.
     const size_t prefix = CommonPrefix();
     if (layerCount_ > prefix) layerCount_ = 0;
-    if (prefix == 0) {
-        layerCandidate_ = 0;
-        layerStreak_ = 0;
-    } else if (layerCandidate_ > 0 && prefix >= layerCandidate_) {
-        ++layerStreak_;
-    } else {
-        layerCandidate_ = prefix;
-        layerStreak_ = 0;
-    }
-    if (layerCount_ == 0 && layerStreak_ >= kLayerAfter && layerCandidate_ >= kMinLayerCommands) {
-        size_t cover = OpaqueCover(frame, 0, layerCandidate_, whole);
+    recentPrefixes_[recentNext_++ % kLayerWindow] = prefix;
+    size_t stable = SIZE_MAX;
+    for (size_t p : recentPrefixes_) stable = std::min(stable, p);
+    if (stable >= kMinLayerCommands && stable > layerCount_) {
+        size_t cover = OpaqueCover(frame, 0, stable, whole);
         if (cover == SIZE_MAX)
             layer_.assign(pixels_.size(), kClearWord);
         else
             layer_.resize(pixels_.size());
-        DrawRange(frame, cover == SIZE_MAX ? 0 : cover, layerCandidate_, whole, layer_);
-        layerCount_ = layerCandidate_;
+        DrawRange(frame, cover == SIZE_MAX ? 0 : cover, stable, whole, layer_);
+        layerCount_ = stable;
         ++stats_.layerBuilds;
     }
 

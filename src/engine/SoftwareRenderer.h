@@ -126,8 +126,10 @@ class SoftwareRenderer final : public Renderer {
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> layer_;
     size_t layerCount_ = 0;  // commands composited in layer_; 0: no layer
-    size_t layerCandidate_ = 0;
-    int layerStreak_ = 0;
+    // The unchanged opening of the last composited frames (0 until there were as many).
+    static constexpr size_t kLayerWindow = 4;
+    size_t recentPrefixes_[kLayerWindow] = {};
+    size_t recentNext_ = 0;
     std::vector<PixelRect> presentRects_;
     bool presentAll_ = true;
 
