@@ -45,9 +45,9 @@ void Settle(testing_support::GameHarness& h) {
     h.Step(60);
 }
 
-TEST(IdleScreens, TheHomeScreenDrawsNothingOnceItsOpeningHasPlayedAndAPressDrawsAgain) {
+TEST(IdleScreens, HomeAndGameScreenDrawNothingOnceTheirOpeningHasPlayed) {
     testing_support::GameHarness h(Offscreen(540, 960));
-    BuildGameScene(h.app());
+    UIControl* hub = BuildGameScene(h.app());
     h.Step(10);
     EXPECT_GT(h.app().framesShown(), 0u);
     Settle(h);
@@ -58,6 +58,14 @@ TEST(IdleScreens, TheHomeScreenDrawsNothingOnceItsOpeningHasPlayedAndAPressDraws
     h.Down(h.ScreenPointOf(*h.Find(kHomePlay)));
     h.Step();
     EXPECT_EQ(h.app().framesShown(), settled + 1) << "a press on Play shows nothing";
+
+    // The game screen, once its tray has arrived, is as still.
+    h.Up(h.ScreenPointOf(*h.Find(kHomePlay)));
+    Settle(h);
+    ASSERT_TRUE(hub->uiGame && hub->uiGame->Classic() && !hub->uiGame->Classic()->Containers().empty());
+    settled = h.app().framesShown();
+    h.Step(300);
+    EXPECT_EQ(h.app().framesShown(), settled) << "the game screen drew while nobody touched it";
 }
 
 struct Difference {
