@@ -179,18 +179,18 @@ void RunFullRedraw(benchmark::State& state, engine::RendererKind kind) {
             std::max<int64_t>(1, state.iterations());
 }
 
-void BM_GameScreenFullRedraw1080x1920(benchmark::State& state) {
+void BM_GameScreenFrameFullRedraw1080x1920(benchmark::State& state) {
     RunFullRedraw(state, engine::RendererKind::Software);
 }
-BENCHMARK(BM_GameScreenFullRedraw1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenFrameFullRedraw1080x1920)->Unit(benchmark::kMillisecond);
 
-void BM_GameScreenFullRedrawSdl1080x1920(benchmark::State& state) {
+void BM_GameScreenFrameFullRedrawSdl1080x1920(benchmark::State& state) {
     RunFullRedraw(state, engine::RendererKind::Sdl);
 }
-BENCHMARK(BM_GameScreenFullRedrawSdl1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenFrameFullRedrawSdl1080x1920)->Unit(benchmark::kMillisecond);
 
 // The yardstick: one screen's pixels copied, as a frame that only presents would cost.
-void BM_PlainScreenCopy1080x1920(benchmark::State& state) {
+void BM_GameScreenFramePlainCopy1080x1920(benchmark::State& state) {
     std::vector<uint32_t> from(1080 * 1920, 0xff202020u), to(1080 * 1920);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), from.size() * 4);
@@ -199,7 +199,7 @@ void BM_PlainScreenCopy1080x1920(benchmark::State& state) {
         from[0] ^= 1;
     }
 }
-BENCHMARK(BM_PlainScreenCopy1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenFramePlainCopy1080x1920)->Unit(benchmark::kMillisecond);
 
 // One whole classic game to its end and the result screen: the first piece that fits,
 // at its first place. Run one of these alone to read the process's peak memory.
