@@ -23,7 +23,6 @@ constexpr size_t kTextEntryCap = 768;
 constexpr size_t kTextByteCap = 64u << 20;
 constexpr uint64_t kSourceSweepEvery = 120;   // composited frames between sweeps of dead sources
 constexpr uint64_t kUnownedSourceLife = 600;  // frames an untracked source stays unused before it goes
-constexpr int kLayerAfter = 2;                // frames a prefix must hold before it becomes the layer
 constexpr size_t kMinLayerCommands = 2;
 constexpr uint64_t kTextSourceBit = 1ull << 63;
 constexpr uint8_t kChunkClear = 0, kChunkOpaque = 1, kChunkMixed = 2;
