@@ -246,6 +246,14 @@ TEST_F(FrameChangeTest, OnlyTheChangedRectanglesAreRedrawnAndTheOpeningDrawsBeco
     harness.Step();
     EXPECT_EQ(software->GetStats().layerCommands, 0u);
     ExpectSameAsWholeRedraw("a change inside the layer");
+
+    // A cache of scaled sprites too small for the screen evicts as it goes and draws the same.
+    software->SetScaledCacheLimit(64 * 1024, 2);
+    text->SetText("Score 30");
+    renderer().Invalidate();
+    harness.Step();
+    EXPECT_LE(software->GetStats().scaledCached, 2u);
+    ExpectSameAsWholeRedraw("a cache of two scaled sprites");
 }
 
 // A window without a GPU (SDL's dummy video driver has none) draws with our compositor
