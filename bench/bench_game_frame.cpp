@@ -146,7 +146,10 @@ void RunDragFrames(benchmark::State& state, bool draw) {
     if (renderer && frames > 0) {
         state.counters["dirty_share"] = static_cast<double>(dirty) / (double(frames) * 1080 * 1920);
         state.counters["full_frames"] = static_cast<double>(full);
-        if (software) state.counters["layer_draws"] = static_cast<double>(layer);
+        if (software) {
+            state.counters["layer_draws"] = static_cast<double>(layer);
+            state.counters["scaled_MB"] = static_cast<double>(software->GetStats().scaledBytes) / (1 << 20);
+        }
     }
     events.PointerUp(points[next ^ 1]);
     table.app->Step(kFrame);

@@ -264,6 +264,7 @@ void SoftwareRenderer::Resize(int width, int height) {
 }
 
 void SoftwareRenderer::SetScaledCacheLimit(size_t bytes, size_t entries) {
+    scaledLimitSet_ = true;
     scaledByteLimit_ = bytes;
     scaledEntryLimit_ = std::max<size_t>(1, entries);
 }
@@ -276,6 +277,9 @@ void SoftwareRenderer::EnsureSize(int width, int height) {
         width_ = width;
         height_ = height;
         pixels_.assign(n, kClearWord);
+        // Room for what a screen shows several times over (a game screen's sprites at
+        // their sizes take about three screens), not for every size an animation passed.
+        if (!scaledLimitSet_) scaledByteLimit_ = std::max<size_t>(16u << 20, 4 * n * 4);
         layer_.clear();
         layerCount_ = 0;
         presentAll_ = true;

@@ -39,7 +39,7 @@ class SoftwareRenderer final : public Renderer {
     TextImage RasterizeText(const TextRaster& request) override;
     Font& Fonts() override { return *fonts_; }
 
-    // Caps of the scaled-image cache.
+    // Caps of the scaled-image cache (by default: four outputs' worth of pixels).
     void SetScaledCacheLimit(size_t bytes, size_t entries);
 
     struct Stats {
@@ -137,7 +137,8 @@ class SoftwareRenderer final : public Renderer {
     std::list<ScaledEntry> scaled_;  // most recently used first
     std::unordered_map<ScaledKey, std::list<ScaledEntry>::iterator, ScaledKeyHash> scaledByKey_;
     size_t scaledBytes_ = 0;
-    size_t scaledByteLimit_ = 96u << 20;
+    size_t scaledByteLimit_ = 16u << 20;  // grows with the output (EnsureSize)
+    bool scaledLimitSet_ = false;
     size_t scaledEntryLimit_ = 4096;
 
     std::list<TextEntry> texts_;  // most recently used first
