@@ -1,4 +1,5 @@
 # Ninefold: the two commands a newcomer needs are `make run` and `make test`.
+# JOBS sets the build's parallel jobs; `make run ARGS="--data-dir /tmp/try"` passes options to the game.
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
@@ -12,16 +13,32 @@ CMAKE_FLAGS ?=
 BUILD_FLAGS ?=
 ASAN_FLAGS ?= -DNINEFOLD_UNITY=ON -DNINEFOLD_DEBUG_INFO=lines
 
-.PHONY: all deps build run test asan asan-build bench fuzz soak clean format
+.PHONY: all deps build run test asan asan-build bench fuzz soak clean format FORCE
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-# A tree is configured again when this file changes, so that it takes up new settings.
-$(BUILD)/build.ninja: Makefile
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_FLAGS) $(CMAKE_FLAGS)
+# A tree is configured again when this file or its settings change (BUILD_FLAGS, CMAKE_FLAGS,
+# ASAN_FLAGS): each tree keeps the settings it was last configured with in a file of its own,
+# rewritten only when they differ. CMake keeps a setting that is left out later; to drop one,
+# pass it switched off (-DNINEFOLD_UNITY=OFF) or start afresh with `make clean`.
+BUILD_SETTINGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_FLAGS) $(CMAKE_FLAGS)
+ASAN_SETTINGS = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNINEFOLD_SANITIZE=ON -DNINEFOLD_BENCH=OFF $(ASAN_FLAGS) $(CMAKE_FLAGS)
+FUZZ_SETTINGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINEFOLD_FUZZ=ON -DNINEFOLD_TESTS=OFF -DNINEFOLD_BENCH=OFF $(CMAKE_FLAGS)
+
+settings = @mkdir -p $(dir $@) && { [ -f $@ ] && [ "$$(cat $@)" = '$(1)' ] || echo '$(1)' > $@; }
+
+$(BUILD)/settings: FORCE
+	$(call settings,$(BUILD_SETTINGS))
+$(ASAN)/settings: FORCE
+	$(call settings,$(ASAN_SETTINGS))
+$(FUZZBUILD)/settings: FORCE
+	$(call settings,$(FUZZ_SETTINGS))
+
+$(BUILD)/build.ninja: Makefile $(BUILD)/settings
+	cmake -S . -B $(BUILD) $(BUILD_SETTINGS)
 	@touch $@
 
 build: deps $(BUILD)/build.ninja
@@ -39,8 +56,8 @@ run: deps $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
 
-$(ASAN)/build.ninja: Makefile
-	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNINEFOLD_SANITIZE=ON -DNINEFOLD_BENCH=OFF $(ASAN_FLAGS) $(CMAKE_FLAGS)
+$(ASAN)/build.ninja: Makefile $(ASAN)/settings
+	cmake -S . -B $(ASAN) $(ASAN_SETTINGS)
 	@touch $@
 
 asan-build: deps $(ASAN)/build.ninja
@@ -62,9 +79,8 @@ soak: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2; done
 
-$(FUZZBUILD)/build.ninja: Makefile
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DNINEFOLD_FUZZ=ON -DNINEFOLD_TESTS=OFF -DNINEFOLD_BENCH=OFF $(CMAKE_FLAGS)
+$(FUZZBUILD)/build.ninja: Makefile $(FUZZBUILD)/settings
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) $(FUZZ_SETTINGS)
 	@touch $@
 
 # FUZZ_JOBS targets run side by side; FUZZ_TARGETS picks some by name (saved_game records …).

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "bot/BotCommand.h"
 #include "engine/Clock.h"
+#include "shell/BotCommand.h"
 #include "shell/Program.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::vector<std::string> CommandLineOf(const ProgramOptions& o) {
     if (!o.dataDir.empty()) add("--data-dir", o.dataDir.string());
     if (!o.resourceDir.empty()) add("--resources", o.resourceDir.string());
     if (o.date) add("--date", o.date->DateString());
-    add("--seed", std::to_string(o.seed));
+    if (o.seed != 0) add("--seed", std::to_string(o.seed));
     if (!o.screenshot.empty()) add("--screenshot", o.screenshot.string());
     if (o.frames != -1) add("--frames", std::to_string(o.frames));
     add("--size", std::to_string(o.width) + "x" + std::to_string(o.height));

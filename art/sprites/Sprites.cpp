@@ -48,7 +48,7 @@ std::string FormatFloat(float v) {
 bool WriteMetadata(const SpriteList& list, const fs::path& file) {
     std::string json = "{";
     bool first = true;
-    for (const SpriteSpec& s : list) {
+    for (const SpriteEntry& s : list) {
         if (!s.border && !s.pivot) continue;
         json += first ? "\n" : ",\n";
         first = false;
@@ -79,7 +79,7 @@ bool WriteMetadata(const SpriteList& list, const fs::path& file) {
 bool CheckCatalogue(const SpriteList& list) {
     std::set<std::string> names;
     bool ok = true;
-    for (const SpriteSpec& s : list) {
+    for (const SpriteEntry& s : list) {
         if (!names.insert(s.name).second) {
             std::fprintf(stderr, "ninefold_art: sprite %s is listed twice\n", s.name.c_str());
             ok = false;
@@ -128,11 +128,11 @@ bool DrawSprites(const fs::path& resourceDir) {
     std::atomic<bool> ok{true};
     std::vector<AtlasSprite> atlas(list.size());
     RunParallel(order, [&](size_t i) {
-        const SpriteSpec& spec = list[i];
-        Canvas canvas(spec.width, spec.height);
-        spec.draw(canvas);
-        if (!canvas.SavePng(dir / (spec.name + ".png"))) ok = false;
-        atlas[i] = {spec.name, spec.width, spec.height, canvas.ToStraightRgba8()};
+        const SpriteEntry& entry = list[i];
+        Canvas canvas(entry.width, entry.height);
+        entry.draw(canvas);
+        if (!canvas.SavePng(dir / (entry.name + ".png"))) ok = false;
+        atlas[i] = {entry.name, entry.width, entry.height, canvas.ToStraightRgba8()};
     });
     // Beside Texture/, not in it: every PNG under Texture/ is a sprite of its own.
     return WriteMetadata(list, dir / "sprites.json") && WriteAtlas(atlas, resourceDir / "Atlas") && ok;
@@ -149,7 +149,7 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
     }
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
-        const SpriteSpec& spec = list[i];
+        const SpriteEntry& entry = list[i];
         int cx = kPad + static_cast<int>(i % kColumns) * kCellWidth;
         int cy = kPad + static_cast<int>(i / kColumns) * kCellHeight;
         int boxW = kCellWidth - kPad;
@@ -160,7 +160,7 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
                 sheet.BlendOver(x, y, odd ? Hex(0x6A6A74) : Hex(0x585862), 1);
             }
         }
-        std::optional<Canvas> sprite = Canvas::LoadPng(TextureDir(resourceDir) / (spec.name + ".png"));
+        std::optional<Canvas> sprite = Canvas::LoadPng(TextureDir(resourceDir) / (entry.name + ".png"));
         if (!sprite) {
             ok = false;
             continue;
@@ -173,9 +173,9 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
             sheet.Composite(*sprite, static_cast<int>(x0), static_cast<int>(y0));
         else
             sheet.CompositeScaled(*sprite, Rect{x0, y0, x0 + w, y0 + h});
-        int fontScale = PixelFont::Width(spec.name, 2) <= boxW ? 2 : 1;
-        PixelFont::Draw(sheet, spec.name, cx, cy + kPicture + 6, fontScale, Hex(0xE8E8F0));
-        std::string size = fmt::format("{}x{}", spec.width, spec.height);
+        int fontScale = PixelFont::Width(entry.name, 2) <= boxW ? 2 : 1;
+        PixelFont::Draw(sheet, entry.name, cx, cy + kPicture + 6, fontScale, Hex(0xE8E8F0));
+        std::string size = fmt::format("{}x{}", entry.width, entry.height);
         if (fontScale == 2) PixelFont::Draw(sheet, size, cx, cy + kPicture + 22, 1, Hex(0x9A9AA8));
     }
     return sheet.SavePng(sheetFile) && ok;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
@@ -28,12 +29,15 @@ std::filesystem::path ExecutableDir() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-std::filesystem::path FindResourceDir(const std::filesystem::path& configured) {
-    if (!configured.empty()) return configured;
-    if (const char* env = std::getenv("NINEFOLD_RESOURCES"); env && *env) return env;
+std::filesystem::path FindResourceDir(const AppConfig& config) {
+    if (!config.resourceDir.empty()) return config.resourceDir;
+    if (!config.resourceVariable.empty()) {
+        if (const char* env = std::getenv(config.resourceVariable.c_str()); env && *env) return env;
+    }
     auto dir = ExecutableDir();
-    for (auto candidate :
-         {dir / "resources", dir.parent_path() / "resources", dir.parent_path() / "share" / "ninefold"})
+    std::vector<std::filesystem::path> candidates = {dir / "resources", dir.parent_path() / "resources"};
+    if (!config.installName.empty()) candidates.push_back(dir.parent_path() / "share" / config.installName);
+    for (const auto& candidate : candidates)
         if (std::filesystem::is_directory(candidate)) return candidate;
     return dir / "resources";
 }
@@ -61,10 +65,11 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     previous_ = gCurrent;
     gCurrent = this;
     log_.SetConsole(config_.logToConsole);
+    log_.SetConsoleLevel(config_.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!config_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);
-        if (!log_.SetFile(config_.dataDir / "ninefold.log"))
+        if (!log_.SetFile(config_.dataDir / config_.logFileName))
             log_.Warning("Cannot write the log file in " + config_.dataDir.string());
     }
 
@@ -89,7 +94,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
                        "; progress will not be kept");
         prefs_ = PreferenceStore::Memory();
     }
-    config_.resourceDir = FindResourceDir(config_.resourceDir);
+    config_.resourceDir = FindResourceDir(config_);
     resources_ = std::make_unique<Resources>(config_.resourceDir);
     localization_ = std::make_unique<Localization>();
     localization_->SetStore(prefs_.get());

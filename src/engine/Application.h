@@ -49,7 +49,13 @@ struct AppConfig {
     // pictures are drawn in software unless Sdl is asked for.
     RendererKind renderer = RendererKind::Auto;
     bool logToConsole = true;
-    std::string title = "Ninefold";
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
+
+    // What the program calls itself; the engine names no program of its own.
+    std::string title;             // the window's title
+    std::string resourceVariable;  // an environment variable that may name the resource folder
+    std::string installName;       // an installed copy keeps its resources in <prefix>/share/<installName>
+    std::string logFileName = "app.log";  // the log file in dataDir
 };
 
 class Application {

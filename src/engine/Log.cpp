@@ -1,6 +1,9 @@
 #include "engine/Log.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Application.h"
 
@@ -35,13 +38,30 @@ bool Log::SetFile(const std::filesystem::path& path) {
     return file_ != nullptr;
 }
 
+namespace {
+// The local wall time of a file line, to the millisecond: "2026-12-30 09:20:11.123". The log is
+// the one place that reads the real clock: it records when things happened, not game time.
+std::string FileStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return fmt::format("{}.{:03d}", text, static_cast<int>(ms));
+}
+}  // namespace
+
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
     if (!enabled_) return;
     if (console_ && level >= consoleLevel_)
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
     if (file_) {
-        std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level).data(), int(text.size()), text.data());
+        std::fprintf(file_, "%s [%s] %.*s\n", FileStamp().c_str(), LogLevelName(level).data(),
+                     int(text.size()), text.data());
         std::fflush(file_);
     }
     for (auto& s : sinks_) s.sink(level, text);

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's log: levelled lines to stderr, to a file in the data folder and to any
-// number of extra sinks (tests capture lines this way and assert them exactly).
+// The engine's log: levelled lines to stderr (warnings and errors unless asked for more), to a
+// file in the data folder with the time of each line, and to any number of extra sinks (tests
+// capture lines this way and assert them exactly).
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -50,7 +51,7 @@ class Log {
 
   private:
     std::mutex mutex_;
-    LogLevel consoleLevel_ = LogLevel::Info;
+    LogLevel consoleLevel_ = LogLevel::Warning;
     bool console_ = true;
     bool enabled_ = true;
     std::FILE* file_ = nullptr;

@@ -8,19 +8,19 @@
 #include "board/Block.h"
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "pieces/PropType.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
+#include "runtime/PropType.h"
 
 namespace ninefold {
 

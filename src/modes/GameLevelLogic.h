@@ -12,12 +12,12 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
-#include "modes/GameMode.h"
 #include "modes/GameScore.h"
-#include "modes/GameState.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerManager.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
+#include "runtime/GameMode.h"
+#include "runtime/GameState.h"
 
 namespace engine {
 class GameObject;

@@ -9,6 +9,8 @@
 #include "ads/RateController.h"
 #include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -19,10 +21,8 @@
 #include "pieces/BlockContainerSpawnManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
+#include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
-#include "shell/UISpritePool.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

@@ -5,6 +5,7 @@
 
 #include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,8 +14,7 @@
 #include "engine/Screen.h"
 #include "pieces/DataBlockStyles.h"
 #include "pieces/SaveBox.h"
-#include "progress/DataConfig.h"
-#include "ui/AudioManager.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -9,14 +9,14 @@
 #include "board/Block.h"
 #include "board/BlockArea.h"
 #include "board/BlockMap.h"
+#include "board/ShapeMatrix.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "pieces/BlockStyle.h"
-#include "pieces/ShapeMatrix.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataMapInfo.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 namespace ninefold {
 

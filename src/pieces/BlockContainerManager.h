@@ -8,7 +8,7 @@
 #include "engine/Sequence.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace ninefold {
 

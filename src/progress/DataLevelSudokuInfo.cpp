@@ -1,6 +1,6 @@
 #include "progress/DataLevelSudokuInfo.h"
 
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 
@@ -15,32 +15,11 @@ std::string DataLevelSudokuInfo::FindFault(const std::vector<std::string>& slotN
 }
 
 Json DataLevelSudokuInfo::ToJson() const {
-    Json json = Json::object();
-    json["gameState"] = static_cast<int>(gameState);
-    json["score"] = score;
-    json["containerWeightList"] = nullptr;
-    json["mapInfo"] = mapInfo.ToJson();
-    json["hasRevived"] = hasRevived;
-    json["hasBreakingRecord"] = hasBreakingRecord;
-    json["gameMode"] = gameMode;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataLevelSudokuInfo> DataLevelSudokuInfo::FromJson(const Json& json, std::string& fault) {
-    DataLevelSudokuInfo info;
-    int state = 0;
-    record_json::MemberReader reader(json);
-    reader.Read("gameState", state)
-        .Read("score", info.score)
-        .Read("mapInfo", info.mapInfo)
-        .Read("hasRevived", info.hasRevived)
-        .Read("hasBreakingRecord", info.hasBreakingRecord);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    info.gameState = static_cast<GameState>(state);
-    return info;
+    return record_json::ReadFields<DataLevelSudokuInfo>(json, fault);
 }
 
 }  // namespace ninefold

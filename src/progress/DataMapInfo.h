@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -44,6 +44,17 @@ struct DataMapInfo {
     // slotNames are the board's tray slots in order; with none given, the tests that
     // need the board are left out.
     std::string FindFault(const std::vector<std::string>& slotNames = {}) const;
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("containerLocationsName", r.containerLocationsName);
+        v("mapData", r.mapData);
+        v("containerLocIds", r.containerLocIds);
+        v("containersId", r.containersId);
+        v("extraContainerId", r.extraContainerId);
+        v("mapMatrix", r.mapMatrix);
+    }
 
     Json ToJson() const;
     static std::optional<DataMapInfo> FromJson(const Json& json, std::string& fault);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -22,6 +22,18 @@ struct DataPlayerInfo {
 
     // A new player: 150 coins, no trophies, no results.
     static DataPlayerInfo Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("startTimes", r.startTimes);
+        v("dailyStartTimes", r.dailyStartTimes);
+        v("bestScoreEver", r.bestScoreEver);
+        v("coins", r.coins);
+        v("mTrophyToScoreRank", r.mTrophyToScoreRank);
+        v("trophyList", r.trophyList);
+        v("scoreRecords", r.scoreRecords);
+    }
 
     Json ToJson() const;
     static std::optional<DataPlayerInfo> FromJson(const Json& json, std::string& fault);

@@ -7,113 +7,79 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "shell/BotCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
 #include "showcase/Showcase.h"
 
 namespace ninefold {
 
+namespace {
+
+// Every option of the program, written once: ParseOptions reads through it and UsageText lists it.
+OptionTable ProgramOptionTable(ProgramOptions& o) {
+    OptionTable table;
+    table.Flag("--headless", "run without a window", o.headless)
+        .Path("--data-dir", "DIR",
+              "player data folder (default: $NINEFOLD_DATA_DIR, else $XDG_DATA_HOME/ninefold,\n"
+              "else ~/.local/share/ninefold)",
+              o.dataDir)
+        .Path("--resources", "DIR",
+              "resource folder (default: $NINEFOLD_RESOURCES, else next to the executable)", o.resourceDir)
+        .Custom("--date", "YYYY-MM-DD", "fix today's date", [&o](const std::string& v, std::string& error) {
+            o.date = engine::DateTime::Parse(v);
+            if (!o.date) {
+                error = fmt::format("--date: '{}' is not a date YYYY-MM-DD", v);
+                return false;
+            }
+            // Noon of the day, whatever time the text gave: no zone change can move it to
+            // another day.
+            o.date->hour = 12;
+            o.date->minute = o.date->second = 0;
+            return true;
+        });
+    AddSeedOption(table, "seed of the game's random draws (default: from the clock)", o.seed);
+    table.Path("--screenshot", "FILE", "render headless and write a PNG of the screen", o.screenshot)
+        .Integer("--frames", "N", "frames to run before the screenshot (default: until animations settle)", 1,
+                 1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
+        .Custom("--size", "WxH", "screen size in pixels (default 540x960)",
+                [&o](const std::string& v, std::string& error) {
+                    auto x = v.find('x');
+                    long long w = 0, h = 0;
+                    if (x == std::string::npos || !ParseInteger(v.substr(0, x), 64, 8192, w) ||
+                        !ParseInteger(v.substr(x + 1), 64, 8192, h)) {
+                        error = fmt::format("--size: '{}' is not a size WxH between 64 and 8192", v);
+                        return false;
+                    }
+                    o.width = static_cast<int>(w);
+                    o.height = static_cast<int>(h);
+                    return true;
+                })
+        .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
+                 [&o](long long n) { o.dpi = static_cast<float>(n); })
+        .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
+        .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
+              o.verbose)
+        .Flag("--help", "this text", o.help)
+        .Flag("--version", "the program's version", o.version);
+    return table;
+}
+
+}  // namespace
+
 std::string UsageText() {
+    ProgramOptions o;
     return "Usage: ninefold [options]\n"
-           "       ninefold bot [bot options]   (ninefold bot --help)\n"
-           "  --headless              run without a window\n"
-           "  --data-dir DIR          player data folder (default: $NINEFOLD_DATA_DIR or "
-           "~/.local/share/ninefold)\n"
-           "  --resources DIR         resource folder (default: next to the executable)\n"
-           "  --date YYYY-MM-DD       fix today's date\n"
-           "  --seed N                seed of the game's random draws\n"
-           "  --screenshot FILE       render headless and write a PNG of the screen\n"
-           "  --frames N              frames to run before the screenshot (default: until animations "
-           "settle)\n"
-           "  --size WxH              screen size in pixels (default 540x960)\n"
-           "  --dpi N                 screen density (default 160)\n"
-           "  --showcase              show the engine showcase instead of the game\n"
-           "  --help                  this text\n"
-           "  --version               the program's version\n";
+           "       ninefold bot [bot options]   (ninefold bot --help)\n" +
+           ProgramOptionTable(o).Help();
 }
 
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     ProgramOptions o;
-    ArgReader reader(args, error);
-    while (reader.Next()) {
-        const std::string& a = reader.Current();
-        long long n = 0;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--showcase") {
-            o.showcase = true;
-        } else if (a == "--data-dir") {
-            auto v = reader.Value("a folder");
-            if (!v) return std::nullopt;
-            o.dataDir = *v;
-        } else if (a == "--resources") {
-            auto v = reader.Value("a folder");
-            if (!v) return std::nullopt;
-            o.resourceDir = *v;
-        } else if (a == "--date") {
-            auto v = reader.Value("a date YYYY-MM-DD");
-            if (!v) return std::nullopt;
-            o.date = engine::DateTime::Parse(*v);
-            if (!o.date) {
-                error = fmt::format("--date: '{}' is not a date YYYY-MM-DD", *v);
-                return std::nullopt;
-            }
-            // Noon of the day, whatever time the text gave: no zone change can move it to another day.
-            o.date->hour = 12;
-            o.date->minute = o.date->second = 0;
-        } else if (a == "--seed") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 0, INT64_MAX, n)) {
-                error = fmt::format("--seed: '{}' is not a number", *v);
-                return std::nullopt;
-            }
-            o.seed = static_cast<uint64_t>(n);
-        } else if (a == "--screenshot") {
-            auto v = reader.Value("a file name");
-            if (!v) return std::nullopt;
-            o.screenshot = *v;
-        } else if (a == "--frames") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 1, 1000000, n)) {
-                error = fmt::format("--frames: '{}' is not a number of frames", *v);
-                return std::nullopt;
-            }
-            o.frames = static_cast<int>(n);
-        } else if (a == "--size") {
-            auto v = reader.Value("a size WxH");
-            if (!v) return std::nullopt;
-            auto x = v->find('x');
-            long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInteger(v->substr(0, x), 64, 8192, w) ||
-                !ParseInteger(v->substr(x + 1), 64, 8192, h)) {
-                error = fmt::format("--size: '{}' is not a size WxH between 64 and 8192", *v);
-                return std::nullopt;
-            }
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-        } else if (a == "--dpi") {
-            auto v = reader.Value("a number");
-            if (!v) return std::nullopt;
-            if (!ParseInteger(*v, 50, 1000, n)) {
-                error = fmt::format("--dpi: '{}' is not a density between 50 and 1000", *v);
-                return std::nullopt;
-            }
-            o.dpi = static_cast<float>(n);
-        } else {
-            error = fmt::format("unknown option '{}'", a);
-            return std::nullopt;
-        }
-    }
+    if (!ProgramOptionTable(o).Parse(args, error)) return std::nullopt;
     return o;
 }
 
@@ -163,20 +129,30 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
 }
 }  // namespace
 
+engine::AppConfig GameAppConfig() {
+    engine::AppConfig config;
+    config.title = "Ninefold";
+    config.resourceVariable = "NINEFOLD_RESOURCES";
+    config.installName = "ninefold";
+    config.logFileName = "ninefold.log";
+    return config;
+}
+
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     if (!args.empty() && args.front() == "bot") {
         auto bot = ParseBotOptions({args.begin() + 1, args.end()}, error);
         if (!bot) {
-            std::fprintf(stderr, "ninefold bot: %s\n%s", error.c_str(), BotUsageText().c_str());
+            std::fprintf(stderr, "ninefold bot: %s\n(ninefold bot --help lists the options)\n",
+                         error.c_str());
             return 2;
         }
         return RunBotCommand(*bot);
     }
     auto options = ParseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "ninefold: %s\n%s", error.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "ninefold: %s\n(ninefold --help lists the options)\n", error.c_str());
         return 2;
     }
     const ProgramOptions& o = *options;
@@ -189,7 +165,7 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
 
-    engine::AppConfig config;
+    engine::AppConfig config = GameAppConfig();
     config.width = o.width;
     config.height = o.height;
     config.dpi = o.dpi;
@@ -197,11 +173,15 @@ int RunProgram(int argc, char** argv) {
     config.date = o.date;
     config.seed = o.seed;
     config.dataDir = o.dataDir;
+    config.verbose = o.verbose;
 
     try {
         if (!o.screenshot.empty()) return RunScreenshot(o, config);
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
         config.headless = o.headless;
+        // The one line a terminal gets at start: where the progress and the full log are.
+        std::fprintf(stderr, "ninefold %s: data in %s (log: %s there)\n", NINEFOLD_VERSION,
+                     config.dataDir.c_str(), config.logFileName.c_str());
         engine::Application app(config);
         BuildFirstScreen(o, app);
         if (o.headless) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -16,13 +18,11 @@
 #include "engine/Time.h"
 #include "engine/UiBuild.h"
 #include "modes/GameSudoku.h"
-#include "pieces/PropItem.h"
-#include "pieces/PropMangager.h"
 #include "pieces/SaveBox.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
+#include "ui/PropItem.h"
+#include "ui/PropMangager.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
-#include "modes/GameState.h"
 #include "pieces/DataBlockStyles.h"
-#include "progress/DataConfig.h"
 #include "progress/DataLevelSudokuInfo.h"
 #include "progress/DataSaveHelper.h"
+#include "runtime/DataConfig.h"
+#include "runtime/GameState.h"
+#include "shell/BotCommand.h"
 #include "support/GameHarness.h"
 
 extern char** environ;
@@ -40,6 +40,8 @@ TEST(BotCommandTest, OptionsAreReadOrRefusedWithTheReason) {
         {{"--games", "0"}, "--games: '0' is not a number of games from 1 to 1000000"},
         {{"--games", "ten"}, "--games: 'ten' is not a number of games from 1 to 1000000"},
         {{"--seed", "-3"}, "--seed: '-3' is not a positive number"},
+        {{"--seed", "0"}, "--seed: '0' is not a positive number"},
+        {{"--report", "--games", "3"}, "--report needs a file name, not the option '--games'"},
         {{"--turns-per-save"}, "--turns-per-save needs a number"},
         {{"--turns-per-save", "0"}, "--turns-per-save: '0' is not a number of moves from 1 to 1000000"},
         {{"--report"}, "--report needs a file name"},

@@ -22,6 +22,7 @@
 #include "engine/Tween.h"
 #include "support/GameHarness.h"
 
+namespace frame_change_tests {
 namespace {
 
 using engine::Color;
@@ -302,3 +303,4 @@ TEST(WindowFrames, AWindowWithoutAGpuShowsTheSoftwareFrame) {
 }
 
 }  // namespace
+}  // namespace frame_change_tests

@@ -7,7 +7,7 @@
 #include "pieces/BlockContainerManager.h"
 #include "pieces/BlockContainerSpawnManager.h"
 #include "progress/DataMapInfo.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 namespace board_tests {
 namespace {

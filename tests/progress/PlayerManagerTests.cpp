@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
 #include "progress/ProgressFixture.h"
+#include "runtime/DataConfig.h"
 
 using ninefold::DataConfig;
 using ninefold::DataMapInfo;

@@ -28,7 +28,15 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
         {{"--date"}, false, "needs a date"},
         {{"--size", "1080x"}, false, "not a size"},
         {{"--size", "10x10"}, false, "between 64 and 8192"},
-        {{"--seed", "-3"}, false, "not a number"},
+        {{"--seed", "-3"}, false, "--seed: '-3' is not a positive number"},
+        // Both the game and the bot read a seed the same way.
+        {{"--seed", "0"}, false, "--seed: '0' is not a positive number"},
+        // A value forgotten before the next option is refused, not taken as a file name.
+        {{"--screenshot", "--headless"},
+         false,
+         "--screenshot needs a file name, not the option '--headless'"},
+        {{"--data-dir", "--seed", "3"}, false, "--data-dir needs a folder, not the option '--seed'"},
+        {{"--verbose", "-h"}, true, ""},
         {{"--frames", "0"}, false, "not a number of frames"},
         {{"--dpi", "abc"}, false, "not a density"},
         {{"--fullscreen"}, false, "unknown option '--fullscreen'"},

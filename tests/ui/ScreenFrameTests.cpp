@@ -23,7 +23,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 
-namespace ui_tests {
+namespace screen_frame_tests {
 namespace {
 
 using namespace ninefold;
@@ -166,4 +166,4 @@ TEST(ScreenPaths, EveryScreenLooksTheSameInSoftwareAndThroughSdl) {
 }
 
 }  // namespace
-}  // namespace ui_tests
+}  // namespace screen_frame_tests
