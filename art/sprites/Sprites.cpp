@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Art.h"
+#include "Atlas.h"
 #include "Canvas.h"
 #include "PixelFont.h"
 #include "SpriteCatalog.h"
@@ -125,13 +126,16 @@ bool DrawSprites(const fs::path& resourceDir) {
         return list[a].width * list[a].height > list[b].width * list[b].height;
     });
     std::atomic<bool> ok{true};
+    std::vector<AtlasSprite> atlas(list.size());
     RunParallel(order, [&](size_t i) {
         const SpriteEntry& entry = list[i];
         Canvas canvas(entry.width, entry.height);
         entry.draw(canvas);
         if (!canvas.SavePng(dir / (entry.name + ".png"))) ok = false;
+        atlas[i] = {entry.name, entry.width, entry.height, canvas.ToStraightRgba8()};
     });
-    return WriteMetadata(list, dir / "sprites.json") && ok;
+    // Beside Texture/, not in it: every PNG under Texture/ is a sprite of its own.
+    return WriteMetadata(list, dir / "sprites.json") && WriteAtlas(atlas, resourceDir / "Atlas") && ok;
 }
 
 bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {

@@ -68,6 +68,7 @@ void GameHarness::Boot() {
     engine::AppConfig config = ninefold::GameAppConfig();
     config.headless = true;
     config.offscreen = options_.offscreen;
+    config.renderer = options_.renderer;
     config.width = options_.width;
     config.height = options_.height;
     config.dpi = options_.dpi;
