@@ -11,6 +11,7 @@
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
 #include "effects/AnimationController.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
@@ -128,7 +129,6 @@ TEST_F(ChallengeTest, CollectingEveryCherryWinsAtOnceWithPiecesLeftAndPaysOnce) 
     EXPECT_FALSE(hub->Requested("UIPause"));
     Place(0, 8, 8, 0.15f);
     EXPECT_EQ(Flights(), 2) << "one flight per cherry";
-    h->Screenshot("challenge_collect_flight");
     EXPECT_EQ(game().progressCount(), 2);
     EXPECT_EQ(game().Containers().size(), 2u) << "two pieces left";
     EXPECT_EQ(game().gameState, GameState::complete) << "won at once";
@@ -211,6 +211,27 @@ TEST_F(ChallengeTest, ACherryOnAnObstacleCountsOnceEvenWhenAQuickDropClearsItAga
     EXPECT_EQ(player().GetDailyModeFinishTimes(today.month, today.day, DataConfig::Id_CollectMode), 0);
     h->StepSeconds(0.6f);
     h->Screenshot("challenge_collect_lost");
+}
+
+TEST_F(ChallengeTest, CollectedCherriesFlyToTheHeaderWithTheirSound) {
+    Boot({{kCollect, LevelText({"111111110", "", "", "", "", "", "", "", "111111110"}, {1, 1, 7},
+                               {"(1,2)", "(1,6)", "(9,1)"})}});
+    Start(GameMode::CollectChallenge);
+    h->StepSeconds(2.0f);
+    h->app().audio().ClearCalls();
+    engine::GameObject* cherry = screen->gameObject()->Find(UIGame::kCherryPath);
+    ASSERT_TRUE(cherry);
+    Place(0, 0, 8, 0.8f);
+    EXPECT_EQ(Header(), "2/3");
+    EXPECT_EQ(game().gameState, GameState::playing) << "one cherry is still to come";
+    h->Screenshot("challenge_collect_flight");
+    h->StepSeconds(1.2f);
+    int sounds = 0;
+    for (const auto& call : h->app().audio().Calls())
+        sounds += call.kind == "effect" && call.clip == "collect_item";
+    EXPECT_EQ(sounds, 2) << "one collect sound per cherry as it arrives";
+    EXPECT_FALSE(AnimationController::Instance()->IsAnimsInPlaying());
+    EXPECT_EQ(cherry->transform().LocalScale(), engine::Vec3(1, 1, 1)) << "the punch ends at its scale";
 }
 
 TEST_F(ChallengeTest, SquaresClearInTheCollectGameButNotInTheClearGame) {
