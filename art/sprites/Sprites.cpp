@@ -129,7 +129,9 @@ bool DrawSprites(const fs::path& resourceDir) {
         const SpriteSpec& spec = list[i];
         Canvas canvas(spec.width, spec.height);
         spec.draw(canvas);
-        if (!canvas.SavePng(dir / (spec.name + ".png"))) ok = false;
+        // The pixel file after the PNG, so that it is never older than the PNG it copies.
+        if (!canvas.SavePng(dir / (spec.name + ".png")) || !canvas.SavePixelFile(dir / (spec.name + ".rgba")))
+            ok = false;
     });
     return WriteMetadata(list, dir / "sprites.json") && ok;
 }
