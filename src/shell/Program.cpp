@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "bot/BotCommand.h"
 #include "engine/Application.h"
@@ -28,7 +29,8 @@ std::string UsageText() {
            "  --seed N                seed of the game's random draws\n"
            "  --screenshot FILE       render headless and write a PNG of the screen\n"
            "  --frames N              frames to run before the screenshot (default: until animations "
-           "settle)\n"
+           "settle);\n"
+           "                          in a window, frames to show before it closes\n"
            "  --size WxH              screen size in pixels (default 540x960)\n"
            "  --dpi N                 screen density (default 160)\n"
            "  --showcase              show the engine showcase instead of the game\n"
@@ -134,6 +136,23 @@ void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
         BuildGameScene(app);
 }
 
+struct QuitCountdown {
+    engine::Application* app;
+    std::shared_ptr<int> left;
+    void operator()() const {
+        if (--*left <= 0)
+            app->Quit();
+        else
+            app->RunOnce(*this);
+    }
+};
+
+// Asks the window loop to stop once frames frames have been stepped and presented: the
+// request is made at the start of the last one, which the loop still finishes.
+void QuitAfterFrames(engine::Application& app, int frames) {
+    app.RunOnce(QuitCountdown{&app, std::make_shared<int>(frames)});
+}
+
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     // A folder of the run's own: screenshots never touch a player's data.
     TemporaryFolder temp("ninefold-");
@@ -209,6 +228,8 @@ int RunProgram(int argc, char** argv) {
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
             return 0;
         }
+        // --frames in a window: it closes after that many frames (timing a start-up, say).
+        if (o.frames > 0) QuitAfterFrames(app, o.frames);
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ninefold: %s\n", e.what());
