@@ -3,6 +3,7 @@
 // in the save box or under the finger; it turns clockwise by quarter turns, anchors
 // itself to the board by its first square while dragged, shows its shadow there and
 // turns the covered cells into filled cells when it is dropped.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -91,7 +92,8 @@ class BlockContainer : public engine::Component {
     virtual void Match();
     virtual void GoBackOriginPosition(Callback<> cb = {});
 
-    // States and tips.
+    // States and tips. A piece that fits nowhere is grey; the squares are re-tinted only
+    // when the state changes, as the fit test runs after every drop.
     virtual void InDisableState();
     virtual void InEnableState();
     void SetCanTip(bool can) { canTip = can; }
@@ -135,7 +137,12 @@ class BlockContainer : public engine::Component {
     engine::GameObject* BlocksRoot() const;
 
   private:
+    enum class Tint : uint8_t { unknown, white, grey };
+
     void KillTween(engine::TweenPtr& tween);
+    void TintSquares(Tint tint);
+
+    Tint tint_ = Tint::unknown;  // the colour the squares were last given
 
     engine::TweenPtr spawnTween;
     engine::TweenPtr turnBackTween;
