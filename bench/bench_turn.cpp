@@ -159,6 +159,24 @@ void BM_TurnTwoClearsAndRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnTwoClearsAndRefill)->Unit(benchmark::kMicrosecond);
 
+// What a press on a tray piece asks first: the top-most thing under the finger on the game
+// screen (every object that can take a touch, walked in drawing order).
+void BM_PressHitTest(benchmark::State& state) {
+    Table table;
+    table.Settle();
+    BlockContainer* piece = table.game().Containers().front().Get();
+    const engine::Vec2 at =
+        engine::Camera(table.app->screen()).WorldToScreen(piece->triggerArea->transform().Position().xy());
+    engine::GameObject* hit = nullptr;
+    for (auto _ : state) {
+        hit = table.app->events().Raycast(at);
+        benchmark::DoNotOptimize(hit);
+    }
+    if (!hit || hit->GetComponentInParent<BlockContainer>() != piece)
+        state.SkipWithError("the press misses the piece");
+}
+BENCHMARK(BM_PressHitTest)->Unit(benchmark::kMicrosecond);
+
 // Turns of games played on: the first piece that fits, at its first place.
 void BM_TurnEventsOnly(benchmark::State& state) {
     RunTurns(state, false);
