@@ -6,8 +6,12 @@
 //                                                  (what `ninefold --screenshot` does)
 //   minimal_sdl --window SPRITE.png               opens a 540x960 window, draws the picture and
 //                                                  presents one frame
+//
+// Either way it ends by printing its peak memory, "peak_rss_mb N": what any SDL program pays
+// before the game's own share.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -72,9 +76,16 @@ int Window(const char* sprite) {
 
 }  // namespace
 
+int Report(int status) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (status == 0) std::printf("peak_rss_mb %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return status;
+}
+
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--offscreen") == 0) return Offscreen(argv[2], argv[3]);
-    if (argc == 3 && std::strcmp(argv[1], "--window") == 0) return Window(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--offscreen") == 0) return Report(Offscreen(argv[2], argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "--window") == 0) return Report(Window(argv[2]));
     std::fprintf(stderr, "usage: minimal_sdl --offscreen SPRITE.png SHOT.png | --window SPRITE.png\n");
     return 2;
 }
