@@ -131,7 +131,10 @@ bool DrawSprites(const fs::path& resourceDir) {
         const SpriteEntry& entry = list[i];
         Canvas canvas(entry.width, entry.height);
         entry.draw(canvas);
-        if (!canvas.SavePng(dir / (entry.name + ".png"))) ok = false;
+        // The pixel file after the PNG, so that it is never older than the PNG it copies.
+        if (!canvas.SavePng(dir / (entry.name + ".png")) ||
+            !canvas.SavePixelFile(dir / (entry.name + ".rgba")))
+            ok = false;
         atlas[i] = {entry.name, entry.width, entry.height, canvas.ToStraightRgba8()};
     });
     // Beside Texture/, not in it: every PNG under Texture/ is a sprite of its own.

@@ -79,6 +79,7 @@ void BlockContainer::GenerateBlock() {
     for (auto& ref : blocks)
         if (ref) engine::GameObject::DestroyImmediate(ref->gameObject());
     blocks.clear();
+    tint_ = Tint::unknown;
     firstBlock.Reset();
     if (!originMatrix) return;
     const ShapeMatrix& m = *originMatrix;
@@ -227,14 +228,20 @@ void BlockContainer::GoBackOriginPosition(Callback<>) {
 
 void BlockContainer::InDisableState() {
     canPlace = false;
-    for (auto& square : blocks)
-        if (square) square->SetColor(kDisabledColor);
+    TintSquares(Tint::grey);
 }
 
 void BlockContainer::InEnableState() {
     canPlace = true;
+    TintSquares(Tint::white);
+}
+
+void BlockContainer::TintSquares(Tint tint) {
+    if (tint_ == tint) return;
+    tint_ = tint;
+    const engine::Color color = tint == Tint::grey ? kDisabledColor : engine::Color::White();
     for (auto& square : blocks)
-        if (square) square->SetColor(engine::Color::White());
+        if (square) square->SetColor(color);
 }
 
 void BlockContainer::AddToTipList(const std::vector<engine::Ref<BlockMap>>& tipList) {

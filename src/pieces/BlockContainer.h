@@ -3,6 +3,7 @@
 // in the save box or under the finger; it turns clockwise by quarter turns, anchors
 // itself to the board by its first square while dragged, shows its shadow there and
 // turns the covered cells into filled cells when it is dropped.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,7 +100,8 @@ class BlockContainer : public engine::Component {
     virtual void Match();
     virtual void GoBackOriginPosition(Callback<> cb = {});
 
-    // States and tips.
+    // States and tips. A piece that fits nowhere is grey; the squares are re-tinted only
+    // when the state changes, as the fit test runs after every drop.
     virtual void InDisableState();
     virtual void InEnableState();
     void SetCanTip(bool can) { canTip = can; }
@@ -145,9 +147,15 @@ class BlockContainer : public engine::Component {
     engine::GameObject* BlocksRoot() const;
 
   private:
+    enum class Tint : uint8_t { unknown, white, grey };
+
     void KillTween(engine::TweenPtr& tween);
     // Lights the box a release would put the piece into (none: no box is lit).
     void LightDropTarget(SaveBox* box);
+
+    void TintSquares(Tint tint);
+
+    Tint tint_ = Tint::unknown;  // the colour the squares were last given
 
     engine::Ref<SaveBox> litBox_;
     engine::TweenPtr spawnTween;

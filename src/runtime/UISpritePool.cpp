@@ -5,7 +5,8 @@
 namespace ninefold {
 
 void UISpritePool::LoadAllSprite() {
-    allSpritesList = app().resources().AllSprites();
+    names_ = app().resources().SpriteNames();
+    allSpritesList.clear();
     loaded = true;
 }
 
@@ -15,22 +16,23 @@ void UISpritePool::EnsureLoaded() {
 
 UISpritePool::SpritePtr UISpritePool::GetSpriteByName(std::string_view name) {
     EnsureLoaded();
-    for (const SpritePtr& sprite : allSpritesList)
-        if (sprite && sprite->name == name) return sprite;
-    return nullptr;
+    return app().resources().GetSprite(name);
 }
 
 std::vector<UISpritePool::SpritePtr> UISpritePool::GetSprites(std::string_view part) {
     EnsureLoaded();
-    std::vector<SpritePtr> out;
-    for (const SpritePtr& sprite : allSpritesList)
-        if (sprite && sprite->name.find(part) != std::string::npos) out.push_back(sprite);
-    return out;
+    return app().resources().GetSprites(part);
 }
 
 const std::vector<UISpritePool::SpritePtr>& UISpritePool::GetAllSprites() {
     EnsureLoaded();
+    if (allSpritesList.empty()) allSpritesList = app().resources().AllSprites();
     return allSpritesList;
+}
+
+const std::vector<std::string>& UISpritePool::SpriteNames() {
+    EnsureLoaded();
+    return names_;
 }
 
 }  // namespace ninefold

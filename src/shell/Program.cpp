@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -45,7 +46,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         });
     AddSeedOption(table, "seed of the game's random draws (default: from the clock)", o.seed);
     table.Path("--screenshot", "FILE", "render headless and write a PNG of the screen", o.screenshot)
-        .Integer("--frames", "N", "frames to run before the screenshot (default: until animations settle)", 1,
+        .Integer("--frames", "N", "frames to run before the screenshot (default: until animations settle);\n"
+                 "in a window, frames to show before it closes", 1,
                  1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
         .Custom("--size", "WxH", "screen size in pixels (default 540x960)",
                 [&o](const std::string& v, std::string& error) {
@@ -104,6 +106,23 @@ std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) 
     }
     BuildGameScene(app);
     return o.scene.empty() ? "" : SetUpScene(app, o.scene);
+}
+
+struct QuitCountdown {
+    engine::Application* app;
+    std::shared_ptr<int> left;
+    void operator()() const {
+        if (--*left <= 0)
+            app->Quit();
+        else
+            app->RunOnce(*this);
+    }
+};
+
+// Asks the window loop to stop once frames frames have been stepped and presented: the
+// request is made at the start of the last one, which the loop still finishes.
+void QuitAfterFrames(engine::Application& app, int frames) {
+    app.RunOnce(QuitCountdown{&app, std::make_shared<int>(frames)});
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
@@ -213,6 +232,8 @@ int RunProgram(int argc, char** argv) {
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
             return 0;
         }
+        // --frames in a window: it closes after that many frames (timing a start-up, say).
+        if (o.frames > 0) QuitAfterFrames(app, o.frames);
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ninefold: %s\n", e.what());

@@ -158,6 +158,13 @@ TEST_F(MainMapTest, FitScanSetsGreyAndTipStates) {
     EXPECT_FALSE(line->canTip);
     EXPECT_EQ(line->blocks[0]->mFaceImg->color, engine::Color::White());
     EXPECT_TRUE(square->canTip);
+
+    // Grey again, and squares made anew while grey (the piece built again) take the grey too.
+    scene.Fill(rows);
+    map().CheckAllContainersCanMatch(tray);
+    line->GenerateBlock();
+    map().CheckAllContainersCanMatch(tray);
+    for (auto& block : line->blocks) EXPECT_EQ(block->mFaceImg->color, BlockContainer::kDisabledColor);
 }
 
 // Three drops and what their drag-time preview lists and their clearing give.

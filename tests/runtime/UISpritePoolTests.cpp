@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "shell/GameScene.h"
 #include "runtime/UISpritePool.h"
 #include "support/GameHarness.h"
 
@@ -10,9 +13,17 @@ namespace {
 
 TEST(UISpritePool, LooksSpritesUpByExactNameOrByPart) {
     GameHarness h;
+    ninefold::BuildGameScene(h.app());
+    h.Step();
     UISpritePool* pool = UISpritePool::Instance();
+    if (pool->SpriteNames().empty()) GTEST_SKIP() << "the art was not drawn";
+    // The game started with the pool loaded: every sprite listed, only those shown decoded.
+    const size_t decodedAtStart = h.app().resources().DecodedSpriteCount();
+    EXPECT_GT(decodedAtStart, 0u);
+    EXPECT_LT(decodedAtStart, pool->SpriteNames().size());
     pool->LoadAllSprite();
-    if (pool->GetAllSprites().empty()) GTEST_SKIP() << "the art was not drawn";
+    EXPECT_EQ(h.app().resources().DecodedSpriteCount(), decodedAtStart) << "listing again decodes nothing";
+    EXPECT_EQ(pool->GetAllSprites().size(), pool->SpriteNames().size());
     auto red = pool->GetSpriteByName("block_red");
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->name, "block_red");
