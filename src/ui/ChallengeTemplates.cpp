@@ -89,21 +89,25 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     auto* win = root->AddComponent<UITipWin>();
     win->isWin = won;
 
-    constexpr Vec2 kPanel{1180, 1500};
+    // A loss has no reward row: its card is shorter, by the row's room.
+    const float lift = won ? 0.0f : 100.0f;
+    const Vec2 kPanel{1180, won ? 1500.0f : 1300.0f};
     GameObject* panel = Node("Panel", Column(root), {0, -20}, kPanel);
     MakeImage("Card", panel, "ui_panel", {0, 0}, kPanel, Image::Type::Sliced);
-    Image* ribbon = MakeImage("Ribbon", panel, won ? "ribbon_gold" : "ribbon_red", {0, 740}, {1080, 315});
+    Image* ribbon =
+        MakeImage("Ribbon", panel, won ? "ribbon_gold" : "ribbon_red", {0, 740 - lift}, {1080, 315});
     Text* title = Label("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
     title->SetTerm(won ? "PUBLIC_TEXT_CHALLENGECLEAR" : "PUBLIC_TEXT_CHALLENGEFAILED");
 
-    constexpr float kIconY = 390;
+    const float kIconY = 390 - lift;
     if (won) MakeImage("Rays", panel, "light_rays", {0, kIconY}, {880, 880})->color = Color(1, 1, 1, 0.9f);
     win->imgModeIcon = MakeImage("ModeIcon", panel, "block_score", {0, kIconY}, {330, 330});
     win->imgModeIcon->preserveAspect = true;
 
-    Label("ProgressLabel", panel, {0, 160}, {800, 80}, 64, kPanelInk, false)->SetTerm("PUBLIC_TEXT_PROGRESS");
+    Label("ProgressLabel", panel, {0, 160 - lift}, {800, 80}, 64, kPanelInk, false)
+        ->SetTerm("PUBLIC_TEXT_PROGRESS");
     win->textProgress =
-        Label("TextProgress", panel, {0, 30}, {1000, 190}, 180, won ? kPanelGold : kPanelScore, false);
+        Label("TextProgress", panel, {0, 30 - lift}, {1000, 190}, 180, won ? kPanelGold : kPanelScore, false);
 
     GameObject* reward = Node("Reward", panel, {0, -160}, {560, 130});
     MakeImage("Bg", reward, "progress_bg", {0, 0}, {520, 130}, Image::Type::Sliced);
@@ -112,8 +116,7 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->goReward = reward;
     reward->SetActive(won);
 
-    // A loss has no reward row: its buttons move up into the room.
-    const float kButtonsY = won ? -500.0f : -380.0f;
+    const float kButtonsY = -500.0f + lift;
     win->btnHome = MakeButton("BtnHome", panel, "btn_blue", {-300, kButtonsY}, {280, 220});
     MakeImage("Icon", win->btnHome->gameObject(), "icon_home", {0, 10}, {120, 120});
     win->btnRestart = MakeButton("BtnRestart", panel, "btn_green", {150, kButtonsY}, {580, 220});
