@@ -11,8 +11,8 @@
 #include "bot/BotPlayer.h"
 #include "bot/BotRulesGame.h"
 #include "engine/Application.h"
-#include "runtime/PropType.h"
 #include "progress/PlayerManager.h"
+#include "runtime/PropType.h"
 #include "shell/GameScene.h"
 #include "support/GameHarness.h"
 

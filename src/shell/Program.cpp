@@ -46,9 +46,10 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         });
     AddSeedOption(table, "seed of the game's random draws (default: from the clock)", o.seed);
     table.Path("--screenshot", "FILE", "render headless and write a PNG of the screen", o.screenshot)
-        .Integer("--frames", "N", "frames to run before the screenshot (default: until animations settle);\n"
-                 "in a window, frames to show before it closes", 1,
-                 1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
+        .Integer("--frames", "N",
+                 "frames to run before the screenshot (default: until animations settle);\n"
+                 "in a window, frames to show before it closes",
+                 1, 1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
         .Custom("--size", "WxH", "screen size in pixels (default 540x960)",
                 [&o](const std::string& v, std::string& error) {
                     auto x = v.find('x');

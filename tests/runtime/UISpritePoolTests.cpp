@@ -2,8 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
-#include "shell/GameScene.h"
 #include "runtime/UISpritePool.h"
+#include "shell/GameScene.h"
 #include "support/GameHarness.h"
 
 using ninefold::UISpritePool;
