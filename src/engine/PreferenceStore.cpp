@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -205,6 +206,7 @@ class SqliteStore final : public CachedStore {
             error.message = check;
             return false;
         }
+        if (!CheckTable(error)) return false;
 
         // WAL appends each commit to the log with write() before COMMIT returns. A killed
         // process loses nothing the kernel already holds, so every committed Save survives
@@ -218,9 +220,7 @@ class SqliteStore final : public CachedStore {
         std::string ignored;
         if (!Query("PRAGMA synchronous=NORMAL", ignored, error)) return false;
 
-        if (!Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                   ignored, error))
-            return false;
+        if (!Query(kCreateTable, ignored, error)) return false;
         // A file that reads but takes no writes (its header says so, or it opened
         // read-only) would lose every Save of the game.
         if (sqlite3_db_readonly(db_.get(), "main") == 1) {
@@ -237,6 +237,41 @@ class SqliteStore final : public CachedStore {
                Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", upsert_, error, kKeep) &&
                Prepare("DELETE FROM prefs WHERE key = ?1", deleteOne_, error, kKeep) &&
                Prepare("DELETE FROM prefs", deleteAll_, error, kKeep);
+    }
+
+    // The one table the game has ever made. SQLite keeps the statement that made a table as
+    // it was written, less "IF NOT EXISTS", and builds the table from it when it opens.
+    static constexpr const char* kCreateTable =
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    static constexpr const char* kTableAsStored =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+    // A file that reads whole may still hold a prefs table of another shape (other columns,
+    // another key or collation, a check), a view of that name, or an index or trigger on the
+    // table: "IF NOT EXISTS" keeps any of them, the loading reads, and then every Save fails
+    // or keys that differ collide, so the player's progress would never be kept. Such a file
+    // is not the game's and is handled as a damaged one. A file without the table is new.
+    bool CheckTable(OpenError& error) {
+        Statement schema;
+        if (!Prepare("SELECT type, sql FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE "
+                     "OR tbl_name = 'prefs' COLLATE NOCASE",
+                     schema, error))
+            return false;
+        int rc;
+        int entries = 0;
+        bool ours = true;
+        while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            ++entries;
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 1));
+            ours = ours && type && sql && std::string_view(type) == "table" &&
+                   std::string_view(sql) == kTableAsStored;
+        }
+        if (rc != SQLITE_DONE) return Fail(error);
+        if (entries <= 1 && ours) return true;
+        error.code = SQLITE_CORRUPT;
+        error.message = "its prefs table is not the one the game makes";
+        return false;
     }
 
     bool LoadAll(OpenError& error) {

@@ -283,6 +283,18 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         bytes[18] = '\xCB';
         return bytes;
     };
+    // Files that read whole but whose prefs table is not the game's: opening kept each of them,
+    // and then every Save failed, or texts came back for numbers, or two keys were one.
+    auto madeBy = [this](const std::string& sql) {
+        const auto other = folder.path() / "made-by-a-tool.sqlite3";
+        std::filesystem::remove(other);
+        {
+            RawDb db(other);
+            db.Exec(sql);
+        }
+        return ReadBytes(other);
+    };
+    constexpr const char* kOurs = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
     const std::vector<std::pair<std::string, std::string>> damages = {
         {"not a database", "this is not an SQLite file, just some text a tool left here\n"},
         {"damaged page", damagedPage()},
@@ -291,6 +303,22 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         {"a header that forbids writing", writeVersionFromLater()},
         // A file written without a log, which opening would switch to one.
         {"damaged page, no log", damagedPage().replace(18, 2, "\x01\x01")},
+        {"three columns", madeBy("CREATE TABLE prefs (key ,EXT PRIMARY KEY NOT NULL, value);"
+                                 "INSERT INTO prefs VALUES ('key1', 'e', 'v');")},
+        {"values declared as texts",
+         madeBy("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES ('key1', 5);")},
+        {"keys that ignore case",
+         madeBy("CREATE TABLE prefs (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES ('key1', 5);")},
+        {"a view of that name", madeBy("CREATE VIEW prefs AS SELECT 'key1' AS key, 5 AS value;")},
+        {"a trigger that refuses writes",
+         madeBy(std::string(kOurs) +
+                "INSERT INTO prefs VALUES ('key1', 5);"
+                "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;")},
+        {"an index on the values",
+         madeBy(std::string(kOurs) + "INSERT INTO prefs VALUES ('key1', 5);"
+                                     "CREATE UNIQUE INDEX one_each ON prefs (value);")},
     };
     int n = 0;
     for (const auto& [name, bytes] : damages) {
@@ -315,6 +343,21 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         store.reset();
         EXPECT_EQ(Open()->GetInt("after"), n);
     }
+}
+
+TEST_F(PreferenceStoreFile, TheGamesTableIsKeptWhateverElseTheFileHolds) {
+    {
+        RawDb db(file);
+        db.Exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('BestScore', 900);"
+            "CREATE TABLE notes (prefs TEXT); CREATE VIEW recent AS SELECT * FROM prefs;");
+    }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("BestScore"), 900);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt-1"));
 }
 
 TEST_F(PreferenceStoreFile, OpenFailsOnlyWhenNoFileCanBeMade) {
