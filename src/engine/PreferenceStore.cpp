@@ -104,9 +104,10 @@ bool IsPassing(int code) {
 
 class SqliteStore final : public CachedStore {
   public:
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenError& error) {
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, Durability durability,
+                                             OpenError& error) {
         auto store = std::make_unique<SqliteStore>();
-        if (!store->OpenFile(file, error)) return nullptr;
+        if (!store->OpenFile(file, durability, error)) return nullptr;
         return store;
     }
 
@@ -179,7 +180,7 @@ class SqliteStore final : public CachedStore {
         return rc == SQLITE_DONE || Fail(error);
     }
 
-    bool OpenFile(const std::filesystem::path& file, OpenError& error) {
+    bool OpenFile(const std::filesystem::path& file, Durability durability, OpenError& error) {
         sqlite3* raw = nullptr;
         const int rc =
             sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -210,15 +211,19 @@ class SqliteStore final : public CachedStore {
 
         // WAL appends each commit to the log with write() before COMMIT returns. A killed
         // process loses nothing the kernel already holds, so every committed Save survives
-        // a kill or a crash of the game; NORMAL skips only the fsync per commit, which
-        // matters for a power cut, and even then the file stays whole and at most the last
-        // Saves are rolled back, never torn. That trade keeps a Save cheap enough to do
-        // after every move.
+        // a kill or a crash of the game. Only a power cut loses what the kernel had not
+        // written yet: FULL syncs the log at every commit, so that costs at most the Save
+        // in hand; NORMAL syncs it only at a checkpoint, so a cut rolls the store back to
+        // the last one, hundreds of Saves (moves of the game) before. Either way the file
+        // stays whole and no Save is torn.
         std::string mode;
         if (!Query("PRAGMA journal_mode=WAL", mode, error)) return false;
         if (mode != "wal") LogWarning("The preference store runs without a write-ahead log (" + mode + ")");
         std::string ignored;
-        if (!Query("PRAGMA synchronous=NORMAL", ignored, error)) return false;
+        if (!Query(
+                durability == Durability::everySave ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                ignored, error))
+            return false;
 
         if (!Query(kCreateTable, ignored, error)) return false;
         // A file that reads but takes no writes (its header says so, or it opened
@@ -344,12 +349,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Memory() {
     return std::make_unique<MemoryStore>();
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesystem::path& file,
+                                                             Durability durability) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
     OpenError error;
-    if (auto store = SqliteStore::Open(file, error)) return store;
+    if (auto store = SqliteStore::Open(file, durability, error)) return store;
     if (IsPassing(error.code) || !std::filesystem::exists(file, ec)) {
         LogError("Cannot open the preference store " + file.string() + ": " + error.message);
         return nullptr;
@@ -369,7 +375,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesyst
     LogError("The preference store " + file.string() + " is unreadable (" + error.message +
              "); it was moved to " + aside.filename().string() + " and a new one started");
     OpenError retry;
-    if (auto store = SqliteStore::Open(file, retry)) return store;
+    if (auto store = SqliteStore::Open(file, durability, retry)) return store;
     LogError("Cannot open the preference store " + file.string() + ": " + retry.message);
     return nullptr;
 }

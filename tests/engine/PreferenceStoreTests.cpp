@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <variant>
@@ -20,6 +23,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "support/GameHarness.h"
+#include "support/PowerCutVfs.h"
 
 extern char** environ;
 
@@ -383,6 +387,61 @@ TEST_F(PreferenceStoreFile, AFileTheSystemWillNotLetUsWriteIsLeftAsItIs) {
     auto again = Open();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetString("progress"), "kept");
+}
+
+// Saves one after another until the power goes at a random write or sync; then a store on
+// what the disk kept holds the values of one whole Save: with every Save synced, the last
+// one that returned or the one in hand; with the log synced at checkpoints only, any one
+// since the last checkpoint.
+TEST_F(PreferenceStoreFile, APowerCutLeavesTheValuesOfOneWholeSave) {
+    using Durability = PreferenceStore::Durability;
+    testing_support::PowerCutVfs vfs;
+    std::mt19937 rng(424242);
+    auto text = [](int serial) { return std::string(static_cast<size_t>(serial % 700), 'a' + serial % 26); };
+    for (Durability durability : {Durability::everySave, Durability::batched}) {
+        SCOPED_TRACE(durability == Durability::everySave ? "every Save synced" : "synced at checkpoints");
+        int mostLost = 0;
+        for (int cut = 0; cut < 30; ++cut) {
+            const TempFolder before, after;
+            vfs.Forget();
+            const auto kind = static_cast<testing_support::PowerCutVfs::CutKind>(cut % 3);
+            const int ioBeforeCut = std::uniform_int_distribution<int>(1, 6000)(rng);
+            std::optional<testing_support::PowerCutVfs::Image> image;
+            int returned = 0, returnedAtCut = 0, io = 0;
+            vfs.onIo = [&](const testing_support::PowerCutVfs::Io&) {
+                if (!image && ++io == ioBeforeCut) {
+                    image = vfs.Cut(before.path(), kind, rng);
+                    returnedAtCut = returned;
+                }
+            };
+            {
+                auto store = PreferenceStore::OpenSqlite(before.path() / "prefs.sqlite3", durability);
+                ASSERT_TRUE(store);
+                for (int serial = 1; !image; ++serial) {
+                    store->SetInt("serial", serial);
+                    store->SetString("text", text(serial));
+                    ASSERT_TRUE(store->Save());
+                    returned = serial;
+                }
+            }
+            vfs.onIo = nullptr;
+            image->WriteTo(after.path());
+            log.Clear();
+            auto store = PreferenceStore::OpenSqlite(after.path() / "prefs.sqlite3");
+            ASSERT_TRUE(store);
+            EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+            const int serial = store->GetInt("serial");
+            EXPECT_EQ(store->GetString("text"), serial ? text(serial) : "") << "a Save torn or mixed";
+            EXPECT_LE(serial, returnedAtCut + 1);
+            if (durability == Durability::everySave) {
+                EXPECT_GE(serial, returnedAtCut);
+            }
+            mostLost = std::max(mostLost, returnedAtCut - serial);
+        }
+        if (durability == Durability::batched) {
+            EXPECT_GT(mostLost, 1) << "the cuts never came late enough to lose";
+        }
+    }
 }
 
 TEST(PreferenceStore, ApplicationKeepsPrefsInItsDataFolder) {
