@@ -14,6 +14,9 @@ struct DataPlayerProps {
     // A new player gets five of each.
     static DataPlayerProps Default();
 
+    // A count below 0, which no play can reach: the record is damaged. Empty when sound.
+    std::string FindFault() const;
+
     Json ToJson() const;
     static std::optional<DataPlayerProps> FromJson(const Json& json, std::string& fault);
 };

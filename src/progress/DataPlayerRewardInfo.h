@@ -16,6 +16,10 @@ struct DataPlayerRewardInfo {
     // A new player starts in phase 1.
     static DataPlayerRewardInfo Default();
 
+    // A phase below the first, which no play can reach: the record is damaged. Empty when
+    // sound.
+    std::string FindFault() const;
+
     Json ToJson() const;
     static std::optional<DataPlayerRewardInfo> FromJson(const Json& json, std::string& fault);
 };
