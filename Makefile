@@ -78,8 +78,12 @@ soak: build
 	NINEFOLD_SOAK_ROUNDS=$(SOAK_ROUNDS) NINEFOLD_KILL_ROUNDS=$(KILL_ROUNDS) NINEFOLD_CUT_ROUNDS=$(CUT_ROUNDS) \
 	  $(SOAK_TREE)/tests/ninefold_tests --gtest_filter='BotSoakTest.*:BotKillTest.*:BotPowerCutTest.*'
 
+# Every benchmark program, the start-up timed beside the least SDL program (hyperfine) and a
+# game in a window (under xvfb-run without a display), then a table of figures and goals; fails
+# naming any benchmark that failed. BENCH_MIN_TIME: seconds each benchmark runs at least.
+BENCH_MIN_TIME ?= 0.2
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2; done
+	bench/run-benchmarks $(BUILD) $(BENCH_MIN_TIME)
 
 $(FUZZBUILD)/build.ninja: Makefile $(FUZZBUILD)/settings
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) $(FUZZ_SETTINGS)

@@ -53,15 +53,43 @@ void BM_FitAnywhereThreePieces(benchmark::State& state) {
     auto app = MakeApp();
     BoardScene scene = BoardScene::Build(*app);
     scene.Fill(kHalfFull);
-    // A plus, a line of five and a big corner: two fit nowhere, so their scans run to the end.
-    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(11, 0), scene.Spawn(5, 1),
+    // A vertical two fits in many places; a line of five and a big corner fit nowhere, so
+    // their scans run to the end and they turn grey.
+    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(6, 0), scene.Spawn(5, 1),
                                                             scene.Spawn(22, 2)};
     for (auto _ : state) {
         scene.map->CheckAllContainersCanMatch(tray);
         benchmark::DoNotOptimize(tray[0]->canPlace);
     }
+    if (!tray[0]->canPlace || tray[1]->canPlace || tray[2]->canPlace)
+        state.SkipWithError("the pieces do not fit as this board should let them");
 }
 BENCHMARK(BM_FitAnywhereThreePieces);
+
+// The yardstick of the fit test: the bitboard scan alone, for the same three shapes on the
+// same board, stopping at the second place as the fit test does.
+void BM_BitboardFitScanThreePieces(benchmark::State& state) {
+    auto app = MakeApp();
+    BoardScene scene = BoardScene::Build(*app);
+    scene.Fill(kHalfFull);
+    std::vector<engine::Ref<ninefold::BlockContainer>> tray{scene.Spawn(6, 0), scene.Spawn(5, 1),
+                                                            scene.Spawn(22, 2)};
+    std::vector<const ninefold::ShapeMatrix*> shapes;
+    for (auto& piece : tray) shapes.push_back(piece->transferMatrix.get());
+    int fits = 0;
+    for (auto _ : state) {
+        fits = 0;
+        for (const ninefold::ShapeMatrix* shape : shapes) {
+            int row = -1, column = -1;
+            fits += scene.map->FindFits(*shape, 2, &row, &column);
+            benchmark::DoNotOptimize(row);
+        }
+        benchmark::DoNotOptimize(fits);
+    }
+    // The vertical two fits in more than one place; the line of five and the big corner nowhere.
+    if (fits != 2) state.SkipWithError("the board is not the one the fit test measures");
+}
+BENCHMARK(BM_BitboardFitScanThreePieces);
 
 void BM_DropClearingTwoRowsAndASquare(benchmark::State& state) {
     auto app = MakeApp();

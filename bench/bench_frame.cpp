@@ -1,5 +1,7 @@
 // What a frame of a busy screen costs: 100 images and 10 texts under a canvas, first
-// updated only (headless, as tests and bots run), then drawn offscreen at 1080x1920.
+// updated only (headless, as tests and bots run), then drawn offscreen at 1080x1920:
+// whole every frame (as if everything moved), and unchanged (the frame is recorded and
+// compared, and nothing is drawn).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,8 +16,10 @@
 
 namespace {
 
-std::unique_ptr<engine::Application> MakeApp(bool draw) {
+std::unique_ptr<engine::Application> MakeApp(bool draw,
+                                             engine::RendererKind kind = engine::RendererKind::Software) {
     engine::AppConfig config;
+    config.renderer = kind;
     config.headless = true;
     config.offscreen = draw;
     config.width = 1080;
@@ -68,12 +72,34 @@ void BM_FrameUpdateOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdateOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameDrawnOffscreen(benchmark::State& state) {
-    auto app = MakeApp(true);
+void DrawnWhole(benchmark::State& state, engine::RendererKind kind) {
+    auto app = MakeApp(true, kind);
     BuildScreen(*app);
-    app->Step(1.0f / 60);  // uploads and text rasters happen once, here
-    for (auto _ : state) app->Step(1.0f / 60);
+    app->Step(1.0f / 60);  // uploads, scaled sprites and text rasters happen once, here
+    for (auto _ : state) {
+        app->renderer()->Invalidate();
+        app->Step(1.0f / 60);
+    }
+}
+
+void BM_FrameDrawnOffscreen(benchmark::State& state) {
+    DrawnWhole(state, engine::RendererKind::Software);
 }
 BENCHMARK(BM_FrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDrawnOffscreenSdl(benchmark::State& state) {
+    DrawnWhole(state, engine::RendererKind::Sdl);
+}
+BENCHMARK(BM_FrameDrawnOffscreenSdl)->Unit(benchmark::kMillisecond);
+
+void BM_FrameUnchangedOffscreen(benchmark::State& state) {
+    auto app = MakeApp(true);
+    BuildScreen(*app);
+    app->Step(1.0f / 60);
+    uint64_t shown = app->framesShown();
+    for (auto _ : state) app->Step(1.0f / 60);
+    if (app->framesShown() != shown) state.SkipWithError("a still screen drew frames");
+}
+BENCHMARK(BM_FrameUnchangedOffscreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

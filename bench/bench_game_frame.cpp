@@ -1,11 +1,15 @@
 // A frame of the real game screen while a finger holds a piece over the board: the piece
 // follows the finger, its shadow is looked up and shown on the board, and (offscreen) the
-// whole screen is drawn by the software renderer. Then whole games, one turn after
-// another, to see how much memory a game takes by its end.
+// software renderer recomposites the rectangles that changed. Beside it, at 1080x1920:
+// the same screen drawn whole by our software renderer and by SDL's, and a plain copy of
+// a screen's pixels as the yardstick. Then whole games, one turn after another, to see
+// how much memory a game takes by its end.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
@@ -15,7 +19,9 @@
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
 #include "engine/Application.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
+#include "engine/SoftwareRenderer.h"
 #include "modes/GameSudoku.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/SaveBox.h"
@@ -40,9 +46,10 @@ struct GameTable {
     UIControl* hub = nullptr;
     UIGame* screen = nullptr;
 
-    explicit GameTable(bool draw) {
+    explicit GameTable(bool draw, engine::RendererKind kind = engine::RendererKind::Software) {
         engine::AppConfig config = testing_support::HeadlessConfig(1080, 1920);
         config.offscreen = draw;
+        config.renderer = kind;
         config.resourceDir = NINEFOLD_TEST_RESOURCES;
         config.dataDir = folder.path();
         app = std::make_unique<engine::Application>(config);
@@ -120,12 +127,30 @@ void RunDragFrames(benchmark::State& state, bool draw) {
         return;
     }
     int next = 1;
+    int64_t dirty = 0, frames = 0, full = 0;
+    size_t layer = 0;
+    engine::Renderer* renderer = table.app->renderer();
+    auto* software = dynamic_cast<engine::SoftwareRenderer*>(renderer);
     for (auto _ : state) {
         events.PointerMove(points[next]);
         table.app->Step(kFrame);
         next ^= 1;
+        if (renderer) {
+            dirty += renderer->LastFrame().dirtyPixels;
+            full += renderer->LastFrame().full;
+            ++frames;
+        }
+        if (software) layer = software->GetStats().layerCommands;
     }
     if (!piece.isMatch) state.SkipWithError("the held piece lost its shadow");
+    if (renderer && frames > 0) {
+        state.counters["dirty_share"] = static_cast<double>(dirty) / (double(frames) * 1080 * 1920);
+        state.counters["full_frames"] = static_cast<double>(full);
+        if (software) {
+            state.counters["layer_draws"] = static_cast<double>(layer);
+            state.counters["scaled_MB"] = static_cast<double>(software->GetStats().scaledBytes) / (1 << 20);
+        }
+    }
     events.PointerUp(points[next ^ 1]);
     table.app->Step(kFrame);
 }
@@ -139,6 +164,45 @@ void BM_GameScreenFrameDrawnOffscreen1080x1920(benchmark::State& state) {
     RunDragFrames(state, true);
 }
 BENCHMARK(BM_GameScreenFrameDrawnOffscreen1080x1920)->Unit(benchmark::kMillisecond);
+
+// The game screen with a new game, drawn whole every frame (as if everything moved).
+void RunFullRedraw(benchmark::State& state, engine::RendererKind kind) {
+    GameTable table(true, kind);
+    table.Frames(60);
+    auto* software = dynamic_cast<engine::SoftwareRenderer*>(table.app->renderer());
+    const uint64_t scaledBefore = software ? software->GetStats().scaledMade : 0;
+    for (auto _ : state) {
+        table.app->renderer()->Invalidate();
+        table.app->Step(kFrame);
+    }
+    state.counters["draws"] = static_cast<double>(table.app->renderer()->LastFrame().commands);
+    if (software)  // sprites scaled anew per frame: 0 once the cache holds the screen
+        state.counters["scaled_per_frame"] =
+            static_cast<double>(software->GetStats().scaledMade - scaledBefore) /
+            std::max<int64_t>(1, state.iterations());
+}
+
+void BM_GameScreenFrameFullRedraw1080x1920(benchmark::State& state) {
+    RunFullRedraw(state, engine::RendererKind::Software);
+}
+BENCHMARK(BM_GameScreenFrameFullRedraw1080x1920)->Unit(benchmark::kMillisecond);
+
+void BM_GameScreenFrameFullRedrawSdl1080x1920(benchmark::State& state) {
+    RunFullRedraw(state, engine::RendererKind::Sdl);
+}
+BENCHMARK(BM_GameScreenFrameFullRedrawSdl1080x1920)->Unit(benchmark::kMillisecond);
+
+// The yardstick: one screen's pixels copied, as a frame that only presents would cost.
+void BM_GameScreenFramePlainCopy1080x1920(benchmark::State& state) {
+    std::vector<uint32_t> from(1080 * 1920, 0xff202020u), to(1080 * 1920);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        from[0] ^= 1;
+    }
+}
+BENCHMARK(BM_GameScreenFramePlainCopy1080x1920)->Unit(benchmark::kMillisecond);
 
 // One whole classic game to its end and the result screen: the first piece that fits,
 // at its first place. Run one of these alone to read the process's peak memory.

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "bot/BotCommand.h"
 #include "engine/Clock.h"
+#include "shell/BotCommand.h"
 #include "shell/Program.h"
 
 namespace {

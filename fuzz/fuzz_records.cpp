@@ -15,7 +15,6 @@
 #include "jigsaw/CSVOperator.h"
 #include "jigsaw/DataJigsawLevel.h"
 #include "progress/DataChallengeMonthlyRecord.h"
-#include "progress/DataConfig.h"
 #include "progress/DataDailyTaskInfo.h"
 #include "progress/DataGameSettingInfo.h"
 #include "progress/DataGuidenceInfo.h"
@@ -28,7 +27,8 @@
 #include "progress/DataPlayerScoreRecord.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
-#include "progress/RecordJson.h"
+#include "runtime/DataConfig.h"
+#include "runtime/RecordJson.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "modes/GameSudoku.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "progress/DataConfig.h"
 #include "progress/DataLevelSudokuInfo.h"
 #include "progress/PlayerManager.h"
-#include "progress/RecordJson.h"
+#include "runtime/DataConfig.h"
+#include "runtime/RecordJson.h"
 #include "support/BoardScene.h"
 
 namespace {

@@ -13,8 +13,6 @@
 #include "ads/RateController.h"
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
-#include "pieces/PropType.h"
-#include "progress/DataConfig.h"
 #include "progress/DataGameSettingInfo.h"
 #include "progress/DataGameSettingSaver.h"
 #include "progress/DataLevelSudokuInfo.h"
@@ -22,7 +20,9 @@
 #include "progress/DataPlayerProps.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
-#include "progress/RecordJson.h"
+#include "runtime/DataConfig.h"
+#include "runtime/PropType.h"
+#include "runtime/RecordJson.h"
 
 namespace {
 

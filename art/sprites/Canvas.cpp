@@ -191,6 +191,23 @@ bool Canvas::SavePng(const std::filesystem::path& file) const {
     return true;
 }
 
+bool Canvas::SavePixelFile(const std::filesystem::path& file) const {
+    std::vector<uint8_t> bytes = ToStraightRgba8();
+    uint8_t header[16] = {'N', 'F', 'P', 'X'};
+    for (int i = 0; i < 4; ++i) {
+        header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(width_) >> (8 * i));
+        header[8 + i] = static_cast<uint8_t>(static_cast<uint32_t>(height_) >> (8 * i));
+    }
+    std::FILE* out = std::fopen(file.string().c_str(), "wb");
+    bool ok = out && std::fwrite(header, 1, sizeof header, out) == sizeof header;
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = height_ - 1; ok && y >= 0; --y)
+        ok = std::fwrite(bytes.data() + static_cast<size_t>(y) * row, 1, row, out) == row;
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "ninefold_art: cannot write %s\n", file.string().c_str());
+    return ok;
+}
+
 std::optional<Canvas> Canvas::LoadPng(const std::filesystem::path& file) {
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) {

@@ -72,6 +72,10 @@ class Canvas {
     // into the sprite's edge.
     std::vector<uint8_t> ToStraightRgba8() const;
     bool SavePng(const std::filesystem::path& file) const;
+    // The same pixels as a pixel file, which the game loads much faster than the PNG: "NFPX",
+    // width and height (32-bit little-endian), 4 zero bytes, then straight-alpha RGBA8 rows,
+    // bottom row first (the layout of engine::Texture2D::LoadPixelFile).
+    bool SavePixelFile(const std::filesystem::path& file) const;
     static std::optional<Canvas> LoadPng(const std::filesystem::path& file);
 
   private:

@@ -11,7 +11,7 @@
 
 namespace art {
 
-struct SpriteSpec {
+struct SpriteEntry {
     std::string name;
     int width = 0;
     int height = 0;
@@ -22,7 +22,7 @@ struct SpriteSpec {
     std::optional<std::array<float, 2>> pivot;
 };
 
-using SpriteList = std::vector<SpriteSpec>;
+using SpriteList = std::vector<SpriteEntry>;
 
 // One function per sprite family, each in its own file.
 void AddBlockSprites(SpriteList& list);

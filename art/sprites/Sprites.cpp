@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Art.h"
+#include "Atlas.h"
 #include "Canvas.h"
 #include "PixelFont.h"
 #include "SpriteCatalog.h"
@@ -47,7 +48,7 @@ std::string FormatFloat(float v) {
 bool WriteMetadata(const SpriteList& list, const fs::path& file) {
     std::string json = "{";
     bool first = true;
-    for (const SpriteSpec& s : list) {
+    for (const SpriteEntry& s : list) {
         if (!s.border && !s.pivot) continue;
         json += first ? "\n" : ",\n";
         first = false;
@@ -78,7 +79,7 @@ bool WriteMetadata(const SpriteList& list, const fs::path& file) {
 bool CheckCatalogue(const SpriteList& list) {
     std::set<std::string> names;
     bool ok = true;
-    for (const SpriteSpec& s : list) {
+    for (const SpriteEntry& s : list) {
         if (!names.insert(s.name).second) {
             std::fprintf(stderr, "ninefold_art: sprite %s is listed twice\n", s.name.c_str());
             ok = false;
@@ -125,13 +126,19 @@ bool DrawSprites(const fs::path& resourceDir) {
         return list[a].width * list[a].height > list[b].width * list[b].height;
     });
     std::atomic<bool> ok{true};
+    std::vector<AtlasSprite> atlas(list.size());
     RunParallel(order, [&](size_t i) {
-        const SpriteSpec& spec = list[i];
-        Canvas canvas(spec.width, spec.height);
-        spec.draw(canvas);
-        if (!canvas.SavePng(dir / (spec.name + ".png"))) ok = false;
+        const SpriteEntry& entry = list[i];
+        Canvas canvas(entry.width, entry.height);
+        entry.draw(canvas);
+        // The pixel file after the PNG, so that it is never older than the PNG it copies.
+        if (!canvas.SavePng(dir / (entry.name + ".png")) ||
+            !canvas.SavePixelFile(dir / (entry.name + ".rgba")))
+            ok = false;
+        atlas[i] = {entry.name, entry.width, entry.height, canvas.ToStraightRgba8()};
     });
-    return WriteMetadata(list, dir / "sprites.json") && ok;
+    // Beside Texture/, not in it: every PNG under Texture/ is a sprite of its own.
+    return WriteMetadata(list, dir / "sprites.json") && WriteAtlas(atlas, resourceDir / "Atlas") && ok;
 }
 
 bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
@@ -145,7 +152,7 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
     }
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
-        const SpriteSpec& spec = list[i];
+        const SpriteEntry& entry = list[i];
         int cx = kPad + static_cast<int>(i % kColumns) * kCellWidth;
         int cy = kPad + static_cast<int>(i / kColumns) * kCellHeight;
         int boxW = kCellWidth - kPad;
@@ -156,7 +163,7 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
                 sheet.BlendOver(x, y, odd ? Hex(0x6A6A74) : Hex(0x585862), 1);
             }
         }
-        std::optional<Canvas> sprite = Canvas::LoadPng(TextureDir(resourceDir) / (spec.name + ".png"));
+        std::optional<Canvas> sprite = Canvas::LoadPng(TextureDir(resourceDir) / (entry.name + ".png"));
         if (!sprite) {
             ok = false;
             continue;
@@ -169,9 +176,9 @@ bool WriteContactSheet(const fs::path& resourceDir, const fs::path& sheetFile) {
             sheet.Composite(*sprite, static_cast<int>(x0), static_cast<int>(y0));
         else
             sheet.CompositeScaled(*sprite, Rect{x0, y0, x0 + w, y0 + h});
-        int fontScale = PixelFont::Width(spec.name, 2) <= boxW ? 2 : 1;
-        PixelFont::Draw(sheet, spec.name, cx, cy + kPicture + 6, fontScale, Hex(0xE8E8F0));
-        std::string size = fmt::format("{}x{}", spec.width, spec.height);
+        int fontScale = PixelFont::Width(entry.name, 2) <= boxW ? 2 : 1;
+        PixelFont::Draw(sheet, entry.name, cx, cy + kPicture + 6, fontScale, Hex(0xE8E8F0));
+        std::string size = fmt::format("{}x{}", entry.width, entry.height);
         if (fontScale == 2) PixelFont::Draw(sheet, size, cx, cy + kPicture + 22, 1, Hex(0x9A9AA8));
     }
     return sheet.SavePng(sheetFile) && ok;

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game ad policy. No ad network is connected yet: nothing is ever ready, so
 // asking for an interstitial shows nothing, and banners are never withheld.
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

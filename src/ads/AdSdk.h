@@ -5,7 +5,7 @@
 // network would once the player closes it).
 #include <functional>
 
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

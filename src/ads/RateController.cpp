@@ -6,7 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/PreferenceStore.h"
 #include "progress/PlayerManager.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

@@ -7,7 +7,7 @@
 // in the preference store, written at every change.
 #include <string>
 
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
 #include "progress/DataSaveHelper.h"
-#include "shell/VornLog.h"
+#include "runtime/VornLog.h"
 
 namespace Vorn {
 

@@ -6,7 +6,7 @@
 // one local back end serves them all.
 #include <string>
 
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

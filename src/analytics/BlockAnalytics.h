@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "modes/GameMode.h"
-#include "pieces/PropType.h"
-#include "shell/Singleton.h"
+#include "runtime/GameMode.h"
+#include "runtime/PropType.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

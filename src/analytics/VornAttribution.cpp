@@ -1,7 +1,7 @@
 #include "analytics/VornAttribution.h"
 
+#include "runtime/VornLog.h"
 #include "services/AnalyticsSink.h"
-#include "shell/VornLog.h"
 
 namespace Vorn {
 

@@ -4,7 +4,7 @@
 // (services::AnalyticsSink), beside the analytics lines.
 #include <string>
 
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace Vorn {
 

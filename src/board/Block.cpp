@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

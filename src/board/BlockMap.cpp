@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 
@@ -277,12 +277,16 @@ void BlockMap::ShrinkClearAnim() {
 }
 
 void BlockMap::ObstacleClearAnim() {
+    ObstacleClearAnim(clearCount);
+}
+
+void BlockMap::ObstacleClearAnim(int countLeft) {
     if (effectObstacle) {
         effectObstacle->gameObject()->SetActive(true);
         effectObstacle->Play();
     }
     if (!imgObstacleParent) return;
-    int target = clearCount - 1;
+    int target = countLeft - 1;
     int i = 0;
     for (const auto& child : imgObstacleParent->children()) {
         if (effectObstacle && child.get() == effectObstacle->gameObject()) continue;
@@ -292,12 +296,16 @@ void BlockMap::ObstacleClearAnim() {
 }
 
 void BlockMap::PlayClearedAnim() {
-    if (clearCount > 0) {
-        ObstacleClearAnim();
+    PlayClearedAnim(clearCount);
+}
+
+void BlockMap::PlayClearedAnim(int countLeft) {
+    if (countLeft > 0) {
+        ObstacleClearAnim(countLeft);
         StopHighLight();
         return;
     }
-    SetFaceVisible(false);
+    if (clearCount <= 0) SetFaceVisible(false);
     if (effectObstacle) effectObstacle->gameObject()->SetActive(false);
     ShrinkClearAnim();
 }

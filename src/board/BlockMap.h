@@ -86,7 +86,12 @@ class BlockMap : public engine::Component {
 
     void ShrinkClearAnim();
     void PlayClearedAnim();
+    // The cleared effect as the clear left the cell with countLeft clears to go (an
+    // obstacle's layer breaking while any are left, else the block going), even when a
+    // later drop has filled the cell again meanwhile: then its new block stays shown.
+    void PlayClearedAnim(int countLeft);
     void ObstacleClearAnim();
+    void ObstacleClearAnim(int countLeft);
     void AnimReset();
     void Reset();
 

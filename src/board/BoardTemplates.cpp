@@ -14,7 +14,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -456,25 +456,30 @@ void MainMap::DoClearBlockList() {
 }
 
 void MainMap::DoClearBlocksStep(const CellList& blockList, bool withSquare) {
-    // The board is final here; the animation only follows it.
-    for (auto& cell : blockList)
+    // The board is final here; the animation only follows it, with each cell's effect
+    // chosen now: a quick next drop may fill a cleared cell before its turn comes.
+    std::vector<int> left;
+    left.reserve(blockList.size());
+    for (auto& cell : blockList) {
         if (cell) cell->MiniusClearCount(1);
+        left.push_back(cell ? cell->clearCount : 0);
+    }
 
     engine::SequencePtr seq = engine::Sequence::Create();
     seq->SetTarget(this);
     sequence = seq;
     if (!withSquare) {
         // Cell by cell, spreading outwards from the dropped piece.
-        for (auto& cell : blockList) {
-            seq->AppendCallback([cell] {
-                if (BlockMap* c = cell.Get()) c->PlayClearedAnim();
+        for (size_t i = 0; i < blockList.size(); ++i) {
+            seq->AppendCallback([cell = blockList[i], count = left[i]] {
+                if (BlockMap* c = cell.Get()) c->PlayClearedAnim(count);
             });
             seq->AppendInterval(kClearStepSeconds);
         }
     } else {
-        seq->AppendCallback([cells = blockList] {
-            for (auto& cell : cells)
-                if (BlockMap* c = cell.Get()) c->PlayClearedAnim();
+        seq->AppendCallback([cells = blockList, left] {
+            for (size_t i = 0; i < cells.size(); ++i)
+                if (BlockMap* c = cells[i].Get()) c->PlayClearedAnim(left[i]);
         });
     }
     seq->AppendInterval(kClearTailSeconds);

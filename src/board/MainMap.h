@@ -12,10 +12,10 @@
 #include "board/BlockMap.h"
 #include "board/BlockState.h"
 #include "board/Location.h"
+#include "board/ShapeMatrix.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
-#include "pieces/ShapeMatrix.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "pieces/ShapeMatrix.h"
+#include "board/ShapeMatrix.h"
 
 namespace ninefold {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "board/ShapeMatrix.h"
 #include "bot/BotBoard.h"
 #include "pieces/DataBlockStyles.h"
-#include "pieces/ShapeMatrix.h"
 
 namespace ninefold {
 

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
@@ -27,14 +29,26 @@ std::filesystem::path ExecutableDir() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-std::filesystem::path FindResourceDir(const std::filesystem::path& configured) {
-    if (!configured.empty()) return configured;
-    if (const char* env = std::getenv("NINEFOLD_RESOURCES"); env && *env) return env;
+std::filesystem::path FindResourceDir(const AppConfig& config) {
+    if (!config.resourceDir.empty()) return config.resourceDir;
+    if (!config.resourceVariable.empty()) {
+        if (const char* env = std::getenv(config.resourceVariable.c_str()); env && *env) return env;
+    }
     auto dir = ExecutableDir();
-    for (auto candidate :
-         {dir / "resources", dir.parent_path() / "resources", dir.parent_path() / "share" / "ninefold"})
+    std::vector<std::filesystem::path> candidates = {dir / "resources", dir.parent_path() / "resources"};
+    if (!config.installName.empty()) candidates.push_back(dir.parent_path() / "share" / config.installName);
+    for (const auto& candidate : candidates)
         if (std::filesystem::is_directory(candidate)) return candidate;
     return dir / "resources";
+}
+
+RendererKind ChosenRenderer(RendererKind configured) {
+    if (configured != RendererKind::Auto) return configured;
+    const char* env = std::getenv("NINEFOLD_RENDERER");
+    std::string_view v = env ? env : "";
+    if (v == "software") return RendererKind::Software;
+    if (v == "sdl") return RendererKind::Sdl;
+    return RendererKind::Auto;
 }
 }  // namespace
 
@@ -55,7 +69,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     if (!config_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);
-        if (!log_.SetFile(config_.dataDir / "ninefold.log"))
+        if (!log_.SetFile(config_.dataDir / config_.logFileName))
             log_.Warning("Cannot write the log file in " + config_.dataDir.string());
     }
 
@@ -80,7 +94,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
                        "; progress will not be kept");
         prefs_ = PreferenceStore::Memory();
     }
-    config_.resourceDir = FindResourceDir(config_.resourceDir);
+    config_.resourceDir = FindResourceDir(config_);
     resources_ = std::make_unique<Resources>(config_.resourceDir);
     localization_ = std::make_unique<Localization>();
     localization_->SetStore(prefs_.get());
@@ -98,13 +112,15 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
             SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config_.width, config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-        renderer_ = Renderer::CreateForWindow(window_);
+        renderer_ = Renderer::CreateForWindow(window_, ChosenRenderer(config_.renderer));
         if (!renderer_) throw std::runtime_error("Cannot create a renderer for the window");
+        renderer_->UseAtlas(config_.resourceDir / "Atlas");
         int w = 0, h = 0;
         renderer_->OutputSize(w, h);
         SetScreenSize(w, h);
     } else if (config_.offscreen) {
-        renderer_ = Renderer::CreateOffscreen(config_.width, config_.height);
+        renderer_ = Renderer::CreateOffscreen(config_.width, config_.height, OffscreenKind());
+        if (renderer_) renderer_->UseAtlas(config_.resourceDir / "Atlas");
     }
     scene_ = std::make_unique<Scene>(this);
 }
@@ -191,6 +207,11 @@ void Application::Draw() {
     FitCanvases();
     drawList_.Build(*scene_, screen_);
     renderer_->Render(drawList_, screen_);
+    if (renderer_->FrameChanged()) ++framesShown_;
+}
+
+RendererKind Application::OffscreenKind() const {
+    return ChosenRenderer(config_.renderer) == RendererKind::Sdl ? RendererKind::Sdl : RendererKind::Software;
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {
@@ -199,7 +220,7 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
         // Headless runs draw nothing per frame; a screenshot gets a renderer of its own
         // (kept for the next one) so later frames stay as cheap as before.
         if (!screenshotRenderer_)
-            screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height);
+            screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height, OffscreenKind());
         target = screenshotRenderer_.get();
         if (!target) return false;
         target->Resize(screen_.width, screen_.height);
@@ -229,8 +250,12 @@ void Application::PollPlatformEvents() {
                         int w = 0, h = 0;
                         renderer_->OutputSize(w, h);
                         SetScreenSize(w, h);
+                        renderer_->Invalidate();
                         break;
                     }
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        renderer_->Invalidate();  // the window system lost what was shown
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
                         SetPaused(true);
@@ -307,6 +332,8 @@ void Application::PollPlatformEvents() {
 }
 
 int Application::Run() {
+    // Steps at the target rate; a frame is presented only when its picture changed, and
+    // between steps the loop sleeps until the next one is due or an event arrives.
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!quitRequested_) {
@@ -321,15 +348,17 @@ int Application::Run() {
             continue;
         }
         Step(dt);
-        if (renderer_) renderer_->Present();
-        if (time_.targetFrameRate > 0) {
-            auto frameEnd = last + std::chrono::duration<double>(1.0 / time_.targetFrameRate);
-            auto left = frameEnd - clock::now();
-            if (left > std::chrono::milliseconds(1))
-                SDL_Delay(
-                    static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
-        }
+        if (renderer_ && renderer_->FrameChanged()) renderer_->Present();
+        const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+        auto next =
+            last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - clock::now()).count();
+        // Events that arrive meanwhile wait in SDL's queue for the next step.
+        if (left >= 1) SDL_Delay(static_cast<Uint32>(left));
     }
+    // The player sees the window go at once; the shutdown that follows (the game stored,
+    // the store closed, the sound device let go) happens out of sight.
+    if (window_) SDL_HideWindow(window_);
     return 0;
 }
 

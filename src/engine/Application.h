@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
@@ -31,7 +32,6 @@ class PreferenceStore;
 class Localization;
 class Resources;
 class TweenManager;
-class Renderer;
 class Audio;
 
 struct AppConfig {
@@ -44,9 +44,18 @@ struct AppConfig {
     std::filesystem::path resourceDir;  // empty: found next to the executable
     std::optional<DateTime> date;       // fixes the clock
     uint64_t seed = 0;                  // 0: seeded from the clock
+    // Which renderer draws: Auto picks SDL's on a real GPU and our software one otherwise
+    // (the NINEFOLD_RENDERER variable, "software" or "sdl", overrides Auto); offscreen
+    // pictures are drawn in software unless Sdl is asked for.
+    RendererKind renderer = RendererKind::Auto;
     bool logToConsole = true;
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
-    std::string title = "Ninefold";
+
+    // What the program calls itself; the engine names no program of its own.
+    std::string title;             // the window's title
+    std::string resourceVariable;  // an environment variable that may name the resource folder
+    std::string installName;       // an installed copy keeps its resources in <prefix>/share/<installName>
+    std::string logFileName = "app.log";  // the log file in dataDir
 };
 
 class Application {
@@ -101,6 +110,10 @@ class Application {
     // Changes the screen the game sees (a resized window, or a test's virtual screen).
     void SetScreenSize(int width, int height);
 
+    // Frames whose picture differed from the one before and were drawn (and, in the
+    // window, presented): a screen where nothing moves adds none.
+    uint64_t framesShown() const { return framesShown_; }
+
     // Draws the current frame offscreen and writes it as PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -125,6 +138,7 @@ class Application {
     void PollPlatformEvents();
     void FitCanvases();
     void Draw();
+    RendererKind OffscreenKind() const;
     void Shutdown();
 
     AppConfig config_;
@@ -149,6 +163,7 @@ class Application {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Renderer> screenshotRenderer_;
     std::unique_ptr<Scene> scene_;  // last: destroyed first, while every service still lives
+    uint64_t framesShown_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool sdlVideo_ = false;

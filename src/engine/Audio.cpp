@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <type_traits>
 
 #include "engine/Log.h"
 
@@ -31,6 +34,80 @@ int MixerVolume(float v) {
     return static_cast<int>(std::lround(ClampVolume(v) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer is loaded when the audio device opens, so that a run without sound (headless,
+// the bot, screenshots) never maps it and the libraries it pulls in (some 6 ms of every
+// start). Every call below goes through this table, and only while the device is open.
+struct Mixer {
+    bool loaded = false;
+    std::string failure;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
+    decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+};
+Mixer gMix;
+
+// Loads the library once for the process (it stays loaded); false with gMix.failure set
+// when it or one of its functions is missing.
+bool LoadMixer() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", NINEFOLD_MIXER_LIBRARY})
+            if (!lib && *name) lib = SDL_LoadObject(name);
+        if (!lib) {
+            gMix.failure = SDL_GetError();
+            return;
+        }
+        bool ok = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            if (!fn && ok) {
+                ok = false;
+                gMix.failure = std::string("no ") + name + " in it";
+            }
+        };
+        get(gMix.OpenAudio, "Mix_OpenAudio");
+        get(gMix.AllocateChannels, "Mix_AllocateChannels");
+        get(gMix.VolumeMusic, "Mix_VolumeMusic");
+        get(gMix.QuerySpec, "Mix_QuerySpec");
+        get(gMix.HaltChannel, "Mix_HaltChannel");
+        get(gMix.HaltMusic, "Mix_HaltMusic");
+        get(gMix.CloseAudio, "Mix_CloseAudio");
+        get(gMix.LoadMUS, "Mix_LoadMUS");
+        get(gMix.LoadWAV_RW, "Mix_LoadWAV_RW");
+        get(gMix.PlayingMusic, "Mix_PlayingMusic");
+        get(gMix.PausedMusic, "Mix_PausedMusic");
+        get(gMix.PauseMusic, "Mix_PauseMusic");
+        get(gMix.ResumeMusic, "Mix_ResumeMusic");
+        get(gMix.FadeOutMusic, "Mix_FadeOutMusic");
+        get(gMix.FadeInMusic, "Mix_FadeInMusic");
+        get(gMix.Playing, "Mix_Playing");
+        get(gMix.Volume, "Mix_Volume");
+        get(gMix.PlayChannelTimed, "Mix_PlayChannelTimed");
+        get(gMix.FreeChunk, "Mix_FreeChunk");
+        get(gMix.FreeMusic, "Mix_FreeMusic");
+        gMix.loaded = ok;
+    });
+    return gMix.loaded;
+}
+
 // Clip names come from code, but they become file names, so keep them inside the folder.
 bool IsPlainName(const std::string& name) {
     if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
@@ -40,10 +117,10 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    gMix.FreeChunk(chunk);
 }
 void Audio::MusicDeleter::operator()(_Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    gMix.FreeMusic(music);
 }
 
 Audio::Audio(bool headless, std::filesystem::path soundDir) : soundDir_(std::move(soundDir)) {
@@ -55,22 +132,26 @@ Audio::~Audio() {
 }
 
 void Audio::OpenDevice() {
+    if (!LoadMixer()) {
+        LogInfo("Sound is off: cannot load SDL_mixer (" + gMix.failure + ")");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogInfo(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
         return;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
-        LogInfo(std::string("Sound is off: cannot open the audio device (") + Mix_GetError() + ")");
+    if (gMix.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        LogInfo(std::string("Sound is off: cannot open the audio device (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kEffectChannels);
-    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    gMix.AllocateChannels(kEffectChannels);
+    gMix.VolumeMusic(MixerVolume(musicVolume_));
     channels_.assign(kEffectChannels, Channel{});
     open_ = true;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    gMix.QuerySpec(&frequency, &format, &channels);
     const char* driver = SDL_GetCurrentAudioDriver();
     LogInfo(fmt::format("Sound is on: {} driver, {} Hz, {} channels, {} effect voices",
                         driver ? driver : "unknown", frequency, channels, kEffectChannels));
@@ -79,11 +160,11 @@ void Audio::OpenDevice() {
 void Audio::CloseDevice() {
     if (!open_) return;
     // Halting first matters: freeing a track that is fading out would wait for the fade.
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    gMix.HaltChannel(-1);
+    gMix.HaltMusic();
     effects_.clear();
     tracks_.clear();
-    Mix_CloseAudio();
+    gMix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
     mixerTrack_.clear();
@@ -126,20 +207,20 @@ Audio::Clip* Audio::Resolve(std::unordered_map<std::string, Clip>& cache, const 
     } else if (!open_) {
         clip.found = true;
     } else if (asMusic) {
-        clip.music.reset(Mix_LoadMUS(file.string().c_str()));
+        clip.music.reset(gMix.LoadMUS(file.string().c_str()));
         clip.found = clip.music != nullptr;
-        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + Mix_GetError());
+        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + SDL_GetError());
     } else {
-        clip.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+        clip.chunk.reset(gMix.LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1));
         clip.found = clip.chunk != nullptr;
-        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + Mix_GetError());
+        if (!clip.found) WarnOnce(name, "Cannot load the sound " + file.string() + ": " + SDL_GetError());
     }
     auto& stored = cache.emplace(name, std::move(clip)).first->second;
     return stored.found ? &stored : nullptr;
 }
 
 void Audio::Update() {
-    if (!open_ || mixerTrack_.empty() || Mix_PlayingMusic()) return;
+    if (!open_ || mixerTrack_.empty() || gMix.PlayingMusic()) return;
     // The mixer has let go of its track: a fade-out ended or a track played once ran out.
     bool wasFading = fadingOut_;
     std::string ended = std::move(mixerTrack_);
@@ -203,7 +284,7 @@ void Audio::SetMusicEnabled(bool enabled) {
 
 void Audio::SetMusicVolume(float volume) {
     musicVolume_ = ClampVolume(volume);
-    if (open_) Mix_VolumeMusic(MixerVolume(musicVolume_));
+    if (open_) gMix.VolumeMusic(MixerVolume(musicVolume_));
 }
 
 void Audio::SyncMusic() {
@@ -213,13 +294,13 @@ void Audio::SyncMusic() {
         // A fade-out cannot be taken back; Update starts what is wanted once it ends.
         if (fadingOut_) return;
         if (wanted && mixerTrack_ == track_) {
-            if (paused_ && !Mix_PausedMusic()) Mix_PauseMusic();
-            if (!paused_ && Mix_PausedMusic()) Mix_ResumeMusic();
+            if (paused_ && !gMix.PausedMusic()) gMix.PauseMusic();
+            if (!paused_ && gMix.PausedMusic()) gMix.ResumeMusic();
             return;
         }
         // A paused track is silent already, so it can go at once; a sounding one fades.
-        if (Mix_PausedMusic() || !Mix_PlayingMusic() || Mix_FadeOutMusic(kFadeOutMs) == 0) {
-            Mix_HaltMusic();
+        if (gMix.PausedMusic() || !gMix.PlayingMusic() || gMix.FadeOutMusic(kFadeOutMs) == 0) {
+            gMix.HaltMusic();
             mixerTrack_.clear();
         } else {
             fadingOut_ = true;
@@ -232,12 +313,12 @@ void Audio::SyncMusic() {
 
 void Audio::StartTrack(Clip& clip) {
     if (!clip.music) return;
-    Mix_VolumeMusic(MixerVolume(musicVolume_));
-    if (Mix_FadeInMusic(clip.music.get(), loop_ ? -1 : 1, kFadeInMs) != 0) {
-        WarnOnce(track_, "Cannot play the track " + track_ + ": " + Mix_GetError());
+    gMix.VolumeMusic(MixerVolume(musicVolume_));
+    if (gMix.FadeInMusic(clip.music.get(), loop_ ? -1 : 1, kFadeInMs) != 0) {
+        WarnOnce(track_, "Cannot play the track " + track_ + ": " + SDL_GetError());
         return;
     }
-    Mix_ResumeMusic();
+    gMix.ResumeMusic();
     mixerTrack_ = track_;
     mixerLoops_ = loop_;
 }
@@ -262,7 +343,7 @@ void Audio::PlayEffect(const std::string& clip, float volume) {
 void Audio::StartEffect(Mix_Chunk* chunk, float volume) {
     int channel = -1;
     for (int i = 0; i < kEffectChannels && channel < 0; ++i)
-        if (!Mix_Playing(i)) channel = i;
+        if (!gMix.Playing(i)) channel = i;
     if (channel < 0) {
         // Every voice is busy: the effect that started first is the least missed.
         uint64_t oldest = std::numeric_limits<uint64_t>::max();
@@ -271,13 +352,13 @@ void Audio::StartEffect(Mix_Chunk* chunk, float volume) {
                 oldest = channels_[i].serial;
                 channel = i;
             }
-        Mix_HaltChannel(channel);
+        gMix.HaltChannel(channel);
     }
     // The volume goes on before the start so that no first buffer sounds at the old level.
     channels_[channel].volume = volume;
     ApplyChannelVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-        LogWarning(std::string("Cannot play an effect: ") + Mix_GetError());
+    if (gMix.PlayChannelTimed(channel, chunk, 0, -1) < 0) {
+        LogWarning(std::string("Cannot play an effect: ") + SDL_GetError());
         return;
     }
     channels_[channel].serial = nextSerial_++;
@@ -285,7 +366,7 @@ void Audio::StartEffect(Mix_Chunk* chunk, float volume) {
 }
 
 void Audio::ApplyChannelVolume(int channel) {
-    Mix_Volume(channel, MixerVolume(channels_[channel].volume * effectsVolume_));
+    gMix.Volume(channel, MixerVolume(channels_[channel].volume * effectsVolume_));
 }
 
 void Audio::SetEffectsVolume(float volume) {
@@ -298,18 +379,18 @@ void Audio::SetEffectsEnabled(bool enabled) {
     if (effectsEnabled_ == enabled) return;
     effectsEnabled_ = enabled;
     Record(enabled ? "effects-on" : "effects-off", "");
-    if (!enabled && open_) Mix_HaltChannel(-1);
+    if (!enabled && open_) gMix.HaltChannel(-1);
 }
 
 void Audio::StopAllEffects() {
     Record("effects-stop", "");
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) gMix.HaltChannel(-1);
 }
 
 int Audio::PlayingEffects() const {
     if (!open_) return 0;
     int count = 0;
-    for (int i = 0; i < kEffectChannels; ++i) count += Mix_Playing(i) ? 1 : 0;
+    for (int i = 0; i < kEffectChannels; ++i) count += gMix.Playing(i) ? 1 : 0;
     return count;
 }
 
@@ -318,7 +399,7 @@ bool Audio::IsEffectPlaying(const std::string& clip) const {
     auto it = effects_.find(clip);
     if (it == effects_.end() || !it->second.chunk) return false;
     for (int i = 0; i < kEffectChannels; ++i)
-        if (channels_[i].chunk == it->second.chunk.get() && Mix_Playing(i)) return true;
+        if (channels_[i].chunk == it->second.chunk.get() && gMix.Playing(i)) return true;
     return false;
 }
 

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -138,6 +141,18 @@ Font::FontFile Font::FileFor(FontFace face) {
     static std::once_flag once;
     static std::array<FontFile, 3> files;
     std::call_once(once, [] {
+        // Where the Debian packages the game depends on put the faces: found there, they
+        // spare every start fontconfig's loading of its whole configuration (some 5 ms).
+        // In FontFace order: regular, bold, Chinese.
+        const char* packaged[3] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                   "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+        std::error_code ec;
+        if (std::all_of(std::begin(packaged), std::end(packaged),
+                        [&](const char* file) { return std::filesystem::is_regular_file(file, ec); })) {
+            for (int i = 0; i < 3; ++i) files[i] = {packaged[i], 0};
+            return;
+        }
         FcConfig* config = FcInitLoadConfigAndFonts();
         if (!config) return;
         files[static_cast<int>(FontFace::Regular)] = Lookup(config, "DejaVu Sans");

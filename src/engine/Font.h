@@ -51,7 +51,8 @@ class Font {
         std::filesystem::path path;
         int index = 0;  // face inside a collection (.ttc)
     };
-    // The font file fontconfig gives for a face; an empty path when none.
+    // The font file of a face: the Debian package's file where it is installed, else the
+    // one fontconfig gives; an empty path when there is none.
     static FontFile FileFor(FontFace face);
 
   private:

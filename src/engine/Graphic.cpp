@@ -55,7 +55,9 @@ uint8_t DrawList::KindOf(const Component& c) {
 
 void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Screen& screen) {
     const Transform& t = go.transform();
-    ctx.world = ctx.world * t.LocalMatrix();
+    // The transform's cached world matrix is the same product, worked out only when the
+    // transform changed: the press's hit test walks a scene that mostly stands still.
+    ctx.world = hitTestsOnly_ ? t.WorldMatrix() : ctx.world * t.LocalMatrix();
 
     bool hasGraphic = false;
     for (auto& c : go.components()) {
@@ -90,6 +92,8 @@ void DrawList::Walk(const GameObject& go, Context ctx, size_t layer, const Scree
             layer = own;
         }
     }
+    // Below a group that blocks no touches nothing can be hit.
+    if (hitTestsOnly_ && !ctx.raycastable) return;
     if (hasGraphic)
         for (auto& c : go.components()) {
             if (!(KindOf(*c) & kGraphic) || !c->enabled()) continue;

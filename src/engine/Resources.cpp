@@ -157,7 +157,7 @@ void Resources::ReadSpriteMeta() {
 
 std::shared_ptr<Sprite> Resources::Decode(SpriteEntry& e) {
     if (e.sprite || e.failed) return e.sprite;
-    auto tex = Texture2D::LoadPng(e.file);
+    auto tex = LoadPicture(e.file);
     if (!tex) {
         e.failed = true;
         return nullptr;
@@ -178,7 +178,25 @@ std::shared_ptr<Sprite> Resources::Decode(SpriteEntry& e) {
         }
     }
     e.sprite = sprite;
+    ++decoded_;
     return sprite;
+}
+
+std::shared_ptr<Texture2D> Resources::LoadPicture(const std::filesystem::path& png) {
+    // The art step writes a pixel file beside each PNG; it is used while it is not older
+    // than the PNG (a PNG drawn or copied in later wins).
+    std::filesystem::path pixels = png;
+    pixels.replace_extension(".rgba");
+    std::error_code ec, pngEc;
+    const auto pixelTime = std::filesystem::last_write_time(pixels, ec);
+    if (!ec) {
+        const auto pngTime = std::filesystem::last_write_time(png, pngEc);
+        if (pngEc || pixelTime >= pngTime) {
+            if (auto tex = Texture2D::LoadPixelFile(pixels)) return tex;
+            LogWarning("The pixel file " + pixels.string() + " is not one; the PNG is read instead");
+        }
+    }
+    return Texture2D::LoadPng(png);
 }
 
 std::shared_ptr<Sprite> Resources::GetSprite(std::string_view name) {

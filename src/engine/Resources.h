@@ -16,6 +16,7 @@ namespace engine {
 
 class GameObject;
 class Sprite;
+class Texture2D;
 
 class Resources {
   public:
@@ -41,7 +42,8 @@ class Resources {
 
     // The sprite catalogue: every PNG under Texture/ (sub-folders too), named by its
     // file name without extension, in the order of their paths. Files are listed on
-    // first use and decoded when a sprite is first asked for. Texture/sprites.json may
+    // first use and decoded when a sprite is first asked for, from the pixel file beside
+    // the PNG when there is one (Texture2D::LoadPixelFile). Texture/sprites.json may
     // give borders and pivots: {"name": {"border": [l, b, r, t], "pivot": [x, y]}}.
     // nullptr when there is no sprite of that exact name.
     std::shared_ptr<Sprite> GetSprite(std::string_view name);
@@ -52,6 +54,8 @@ class Resources {
     const std::vector<std::string>& SpriteNames();
     // Forgets the listing and every decoded sprite (the art was drawn again).
     void ReloadSprites();
+    // How many sprites have been decoded so far (listing decodes none).
+    size_t DecodedSpriteCount() const { return decoded_; }
 
   private:
     struct SpriteMeta {
@@ -69,6 +73,8 @@ class Resources {
     void ListSprites();
     void ReadSpriteMeta();
     std::shared_ptr<Sprite> Decode(SpriteEntry& entry);
+    // The picture of a sprite's PNG: from its pixel file when there is a usable one.
+    static std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
 
     std::filesystem::path root_;
     std::unordered_map<std::string, Builder> templates_;
@@ -77,6 +83,7 @@ class Resources {
     std::vector<std::string> spriteNames_;
     std::unordered_map<std::string, size_t> spriteIndex_;  // the first file of each name
     std::unordered_map<std::string, SpriteMeta> meta_;
+    size_t decoded_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/TextCoverage.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -19,38 +21,12 @@ namespace {
 constexpr Uint8 kClear[3] = {0x1b, 0x1d, 0x24};  // dark neutral behind everything
 constexpr size_t kMaxTextEntries = 768;
 constexpr size_t kMaxTextBytes = 64u << 20;
-constexpr int kMaxTextureSide = 8192;
 constexpr int kMargin = 1;              // transparent texels around every uploaded picture
 constexpr uint64_t kSweepEvery = 120;   // frames between sweeps of dead textures
 constexpr uint64_t kUnownedLife = 600;  // frames an untracked texture stays unused before it goes
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-uint64_t Fnv(uint64_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
-
-uint64_t HashText(const TextRaster& k) {
-    uint64_t h = 14695981039346656037ull;
-    h = Fnv(h, k.text.data(), k.text.size());
-    int ints[6] = {static_cast<int>(k.face),
-                   k.pixelSize,
-                   k.wrapWidth,
-                   k.align,
-                   k.maxHeight,
-                   static_cast<int>(k.effect) * 4096 + k.effectSize};
-    h = Fnv(h, ints, sizeof ints);
-    return Fnv(h, &k.lineSpacing, sizeof k.lineSpacing);
-}
-
-bool SameText(const TextRaster& a, const TextRaster& b) {
-    return a.text == b.text && a.face == b.face && a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth &&
-           a.lineSpacing == b.lineSpacing && a.align == b.align && a.maxHeight == b.maxHeight &&
-           a.effect == b.effect && a.effectSize == b.effectSize;
 }
 
 // Straight-alpha pixels filtered linearly pull the colour of transparent neighbours
@@ -77,39 +53,43 @@ void BleedTransparent(std::vector<uint8_t>& argb, int w, int h) {
         }
 }
 
-// Three box passes approximate a gaussian; the block keeps its size.
-void BoxBlur(std::vector<uint8_t>& a, int w, int h, int radius) {
-    if (radius <= 0) return;
-    std::vector<uint8_t> tmp(a.size());
-    auto pass = [&](const std::vector<uint8_t>& src, std::vector<uint8_t>& dst, bool horizontal) {
-        int len = horizontal ? w : h, lines = horizontal ? h : w;
-        int span = 2 * radius + 1;
-        for (int l = 0; l < lines; ++l) {
-            auto at = [&](int i) -> size_t {
-                i = std::clamp(i, -1, len);
-                if (i < 0 || i >= len) return SIZE_MAX;
-                return horizontal ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l;
-            };
-            int sum = 0;
-            for (int i = -radius; i <= radius; ++i)
-                if (size_t k = at(i); k != SIZE_MAX) sum += src[k];
-            for (int i = 0; i < len; ++i) {
-                dst[at(i)] = static_cast<uint8_t>(sum / span);
-                if (size_t k = at(i + radius + 1); k != SIZE_MAX) sum += src[k];
-                if (size_t k = at(i - radius); k != SIZE_MAX) sum -= src[k];
-            }
+}  // namespace
+
+namespace {
+// Whether the GL behind an SDL renderer is a rasteriser on the CPU: then every frame
+// costs cores, and our own software path, which redraws only what changed, is cheaper.
+bool RasterisesOnCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return false;
+    std::string gl = reinterpret_cast<const char*>(text);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (gl.find(soft) != std::string::npos) {
+            LogInfo("The GL renderer " + gl + " draws on the CPU; drawing in our own software path");
+            return true;
         }
-    };
-    for (int i = 0; i < 3; ++i) {
-        pass(a, tmp, true);
-        pass(tmp, a, false);
-    }
+    return false;
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool onlyRealGpu) {
     if (!window) return nullptr;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && onlyRealGpu && RasterisesOnCpu(r)) {
+        SDL_DestroyRenderer(r);
+        return nullptr;
+    }
+    if (!r && onlyRealGpu) {
+        LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        return nullptr;
+    }
     if (!r) {
         LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -180,6 +160,8 @@ void SdlRenderer::ReleaseAll() {
     for (auto& [id, e] : textures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textures_.clear();
+    for (SDL_Texture*& p : pages_)
+        if (p) SDL_DestroyTexture(p), p = nullptr;
     for (auto& e : texts_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     texts_.clear();
@@ -224,16 +206,8 @@ void SdlRenderer::Resize(int width, int height) {
     quadsAsGeometry_ = geometry;
 }
 
-void SdlRenderer::Render(const DrawList& list, const Screen& screen) {
+void SdlRenderer::Composite(const RecordedFrame& frame, std::span<const PixelRect>, bool) {
     ++frame_;
-    int outW = 0, outH = 0;
-    OutputSize(outW, outH);
-    outputHeight_ = outH;
-    screenToOutputX_ = static_cast<float>(outW) / std::max(1, screen.width);
-    screenToOutputY_ = static_cast<float>(outH) / std::max(1, screen.height);
-    Affine toOutput{screenToOutputX_, 0, 0, screenToOutputY_, 0, 0};
-    worldToPixels_ = toOutput * Camera(screen).WorldToPixels();
-
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -241,13 +215,21 @@ void SdlRenderer::Render(const DrawList& list, const Screen& screen) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode_));
 
-    for (const DrawItem& item : list.items())
-        if (item.graphic) item.graphic->Draw(*this, item);
-
+    for (const DrawCommand& c : frame.commands) {
+        Source source;
+        if (SourceFor(c, source)) Submit(frame, c, source);
+    }
+    FlushBatch();
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     if (surface_) SDL_RenderFlush(renderer_);
-    if (frame_ % kSweepEvery == 0) SweepTextures();
+}
+
+void SdlRenderer::EndFrame() {
+    if (frame_ % kSweepEvery == 0 && frame_ != lastSweep_) {
+        lastSweep_ = frame_;
+        SweepTextures();
+    }
 }
 
 void SdlRenderer::Present() {
@@ -347,22 +329,74 @@ SDL_Texture* SdlRenderer::Upload(const uint8_t* rgba, int w, int h, SDL_Texture*
     return tex;
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture2D& t) {
-    if (t.width() <= 0 || t.height() <= 0) return nullptr;
+bool SdlRenderer::TextureFor(const Texture2D& t, Source& out) {
+    if (t.width() <= 0 || t.height() <= 0) return false;
     TextureEntry& e = textures_[t.id()];
     e.lastFrame = frame_;
-    if (e.texture && e.version == t.version()) return e.texture;
-    if (e.texture && (e.width != t.width() || e.height != t.height())) {
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
+    if (!(e.version == t.version() && (e.texture || e.page >= 0))) {
+        e.owner = t.weak_from_this();
+        e.tracked = !e.owner.expired();
+        e.version = t.version();
+        e.page = -1;
+        if (atlas_ && atlas_->Find(t, e.page, e.placeX, e.placeY)) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+        } else {
+            e.page = -1;
+            if (e.texture && (e.width != t.width() || e.height != t.height())) {
+                SDL_DestroyTexture(e.texture);
+                e.texture = nullptr;
+            }
+            e.texture = Upload(t.Bytes().data(), t.width(), t.height(), e.texture);
+        }
+        e.width = t.width();
+        e.height = t.height();
     }
-    e.owner = t.weak_from_this();
-    e.tracked = !e.owner.expired();
-    e.width = t.width();
-    e.height = t.height();
-    e.version = t.version();
-    e.texture = Upload(t.Bytes().data(), t.width(), t.height(), e.texture);
-    return e.texture;
+    if (e.page >= 0) {
+        int pageW = 0, pageH = 0;
+        SDL_Texture* page = PageTexture(e.page, pageW, pageH);
+        if (!page) return false;
+        // The page went up inside a margin of its own, like every texture.
+        out = {page, e.placeX + kMargin, e.placeY + kMargin, e.width, e.height, kMargin, pageW, pageH};
+        ++stats_.atlasHits;
+        return true;
+    }
+    if (!e.texture) return false;
+    out = {e.texture,
+           kMargin,
+           kMargin,
+           e.width,
+           e.height,
+           kMargin,
+           e.width + 2 * kMargin,
+           e.height + 2 * kMargin};
+    return true;
+}
+
+void SdlRenderer::UseAtlas(const std::filesystem::path& dir) {
+    for (SDL_Texture* p : pages_)
+        if (p) SDL_DestroyTexture(p);
+    pages_.clear();
+    pageSizes_.clear();
+    atlas_ = SpriteAtlas::Load(dir);
+    for (auto& [id, e] : textures_) e.version = 0;  // placed again on next use
+    if (atlas_) {
+        pages_.assign(atlas_->PageCount(), nullptr);
+        pageSizes_.assign(atlas_->PageCount(), {0, 0});
+    }
+}
+
+SDL_Texture* SdlRenderer::PageTexture(int page, int& width, int& height) {
+    if (!atlas_ || page < 0 || page >= static_cast<int>(pages_.size())) return nullptr;
+    if (!pages_[page]) {
+        auto pixels = atlas_->Page(page);
+        if (!pixels) return nullptr;
+        pages_[page] = Upload(pixels->Bytes().data(), pixels->width(), pixels->height(), nullptr);
+        pageSizes_[page] = {pixels->width() + 2 * kMargin, pixels->height() + 2 * kMargin};
+    }
+    width = pageSizes_[page].first;
+    height = pageSizes_[page].second;
+    return pages_[page];
 }
 
 void SdlRenderer::SweepTextures() {
@@ -379,21 +413,19 @@ void SdlRenderer::SweepTextures() {
     }
 }
 
-bool SdlRenderer::ApplyClip(const DrawItem& item) {
-    if (!item.clipped) {
-        if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+bool SdlRenderer::ApplyClip(const DrawCommand& c) {
+    if (!c.clipped) {
+        if (clipOn_) {
+            FlushBatch();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         clipOn_ = false;
         return true;
     }
-    // The clip is in screen pixels with y up; SDL wants output pixels with y down.
-    float x0 = item.clip.x * screenToOutputX_, x1 = (item.clip.x + item.clip.width) * screenToOutputX_;
-    float y0 = outputHeight_ - (item.clip.y + item.clip.height) * screenToOutputY_;
-    float y1 = outputHeight_ - item.clip.y * screenToOutputY_;
-    int r[4] = {static_cast<int>(std::floor(x0 + 0.001f)), static_cast<int>(std::floor(y0 + 0.001f)), 0, 0};
-    r[2] = static_cast<int>(std::ceil(x1 - 0.001f)) - r[0];
-    r[3] = static_cast<int>(std::ceil(y1 - 0.001f)) - r[1];
+    int r[4] = {c.clip.x0, c.clip.y0, c.clip.x1 - c.clip.x0, c.clip.y1 - c.clip.y0};
     if (r[2] <= 0 || r[3] <= 0) return false;
     if (!clipOn_ || std::memcmp(r, clipRect_, sizeof r) != 0) {
+        FlushBatch();
         SDL_Rect rect{r[0], r[1], r[2], r[3]};
         SDL_RenderSetClipRect(renderer_, &rect);
         std::memcpy(clipRect_, r, sizeof r);
@@ -402,36 +434,37 @@ bool SdlRenderer::ApplyClip(const DrawItem& item) {
     return true;
 }
 
-void SdlRenderer::DrawMesh(const Mesh& mesh, const Texture2D* texture, const DrawItem& item) {
-    if (mesh.Empty() || !renderer_) return;
-    if (!texture) {
-        Submit(mesh, {nullptr, 1, 1, 0}, item);
-        return;
+bool SdlRenderer::SourceFor(const DrawCommand& c, Source& out) {
+    if (c.textHandle) {
+        auto it = textsByHandle_.find(c.textHandle);
+        if (it == textsByHandle_.end() || !it->second->texture) return false;
+        const TextEntry& e = *it->second;
+        out = {e.texture, 0, 0, e.width, e.height, 0, e.width, e.height};
+        return true;
     }
-    if (SDL_Texture* tex = TextureFor(*texture))
-        Submit(mesh, {tex, texture->width(), texture->height(), kMargin}, item);
+    if (!c.texture) {
+        out = {};
+        return true;
+    }
+    return TextureFor(*c.texture, out);
 }
 
-void SdlRenderer::DrawText(const Mesh& mesh, const TextImage& image, const DrawItem& item) {
-    auto it = textsByHandle_.find(image.handle);
-    if (it == textsByHandle_.end() || !it->second->texture) return;
-    Submit(mesh, {it->second->texture, it->second->width, it->second->height, 0}, item);
-}
-
-void SdlRenderer::Submit(const Mesh& mesh, const Source& source, const DrawItem& item) {
-    if (item.alpha <= 0 || !ApplyClip(item)) return;
-    Affine m = worldToPixels_ * item.world;
+void SdlRenderer::Submit(const RecordedFrame& f, const DrawCommand& c, const Source& source) {
+    if (c.alpha <= 0 || !ApplyClip(c)) return;
+    const Affine& m = c.toPixels;
     float len0 = std::hypot(m.a, m.b), len1 = std::hypot(m.c, m.d);
     if (len0 <= 0 || len1 <= 0) return;
     bool axisAligned = std::fabs(m.b) <= 1e-4f * len0 && std::fabs(m.c) <= 1e-4f * len1;
     bool rectangular = std::fabs(m.a * m.c + m.b * m.d) <= 1e-3f * len0 * len1;
-    if (!quadsAsGeometry_ && rectangular && mesh.QuadsOnly() && mesh.vertices.size() % 4 == 0) {
-        for (size_t q = 0; q < mesh.vertices.size(); q += 4)
-            SubmitQuadAsCopy(&mesh.vertices[q], source, m, axisAligned, item.alpha);
+    std::span<const Vertex> vertices = f.VerticesOf(c);
+    if (!quadsAsGeometry_ && rectangular && c.quadsOnly && vertices.size() % 4 == 0) {
+        FlushBatch();
+        for (size_t q = 0; q < vertices.size(); q += 4)
+            SubmitQuadAsCopy(&vertices[q], source, m, axisAligned, c.alpha);
         return;
     }
     // Skewed matrices, fans and accelerated renderers: triangles.
-    SubmitGeometry(mesh, source, m, !axisAligned && mesh.QuadsOnly(), item.alpha);
+    SubmitGeometry(vertices, f.IndicesOf(c), c.quadsOnly, source, m, !axisAligned && c.quadsOnly, c.alpha);
 }
 
 SdlRenderer::QuadArea SdlRenderer::Widen(const Vertex* q, const Source& source, bool widen) {
@@ -468,14 +501,14 @@ void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const 
     if (area.x1 <= area.x0 || area.y1 <= area.y0) return;
 
     // Texture pixels, top row first, inside the margin.
-    int fullW = source.width + 2 * source.margin, fullH = source.height + 2 * source.margin;
-    auto texX = [&](float u) { return static_cast<int>(std::lround(source.margin + u * source.width)); };
-    auto texY = [&](float v) {
-        return static_cast<int>(std::lround(source.margin + (1 - v) * source.height));
-    };
-    SDL_Rect src{std::clamp(texX(area.u0), 0, fullW - 1), std::clamp(texY(area.v1), 0, fullH - 1), 0, 0};
-    src.w = std::max(1, std::min(texX(area.u1), fullW) - src.x);
-    src.h = std::max(1, std::min(texY(area.v0), fullH) - src.y);
+    // The picture and its margin inside the texture (an atlas page holds others around).
+    const int loX = source.x - source.margin, loY = source.y - source.margin;
+    const int hiX = source.x + source.width + source.margin, hiY = source.y + source.height + source.margin;
+    auto texX = [&](float u) { return static_cast<int>(std::lround(source.x + u * source.width)); };
+    auto texY = [&](float v) { return static_cast<int>(std::lround(source.y + (1 - v) * source.height)); };
+    SDL_Rect src{std::clamp(texX(area.u0), loX, hiX - 1), std::clamp(texY(area.v1), loY, hiY - 1), 0, 0};
+    src.w = std::max(1, std::min(texX(area.u1), hiX) - src.x);
+    src.h = std::max(1, std::min(texY(area.v0), hiY) - src.y);
 
     SDL_Texture* tex = source.texture ? source.texture : white_;
     const SDL_Rect* srcRect = source.texture ? &src : nullptr;
@@ -519,40 +552,55 @@ void SdlRenderer::SubmitQuadAsCopy(const Vertex* q, const Source& source, const 
                       flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::SubmitGeometry(const Mesh& mesh, const Source& source, const Affine& m, bool widen,
-                                 float alpha) {
-    const std::vector<Vertex>* verts = &mesh.vertices;
-    if (widen && source.texture && source.margin > 0 && mesh.vertices.size() % 4 == 0) {
+void SdlRenderer::SubmitGeometry(std::span<const Vertex> mesh, std::span<const int> indices, bool quadsOnly,
+                                 const Source& source, const Affine& m, bool widen, float alpha) {
+    std::span<const Vertex> verts = mesh;
+    if (widen && source.texture && source.margin > 0 && quadsOnly && mesh.size() % 4 == 0) {
         widened_.clear();
-        for (size_t q = 0; q < mesh.vertices.size(); q += 4) {
-            QuadArea a = Widen(&mesh.vertices[q], source, true);
-            Color c = mesh.vertices[q].color;
+        for (size_t q = 0; q < mesh.size(); q += 4) {
+            QuadArea a = Widen(&mesh[q], source, true);
+            Color c = mesh[q].color;
             widened_.push_back({{a.x0, a.y1}, {a.u0, a.v1}, c});
             widened_.push_back({{a.x1, a.y1}, {a.u1, a.v1}, c});
             widened_.push_back({{a.x1, a.y0}, {a.u1, a.v0}, c});
             widened_.push_back({{a.x0, a.y0}, {a.u0, a.v0}, c});
         }
-        verts = &widened_;
+        verts = widened_;
     }
-    float fullW = static_cast<float>(source.width + 2 * source.margin);
-    float fullH = static_cast<float>(source.height + 2 * source.margin);
-    vertices_.resize(verts->size());
-    for (size_t i = 0; i < verts->size(); ++i) {
-        const Vertex& v = (*verts)[i];
+    // Draws from one texture in a row go out as one call: with the sprites on a few
+    // atlas pages, a frame is a handful of calls.
+    if (source.texture != batchTexture_) FlushBatch();
+    batchTexture_ = source.texture;
+    const float fullW = static_cast<float>(source.fullWidth), fullH = static_cast<float>(source.fullHeight);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.resize(vertices_.size() + verts.size());
+    SDL_Vertex* out = vertices_.data() + base;
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vertex& v = verts[i];
         Vec2 p = m.Apply(v.position);
         float a = std::clamp(v.color.a * alpha, 0.0f, 1.0f);
         float k = premultiplied_ ? a : 1.0f;
-        vertices_[i].position = {p.x, p.y};
-        vertices_[i].color = {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(a)};
-        vertices_[i].tex_coord = {(source.margin + v.uv.x * source.width) / fullW,
-                                  (source.margin + (1.0f - v.uv.y) * source.height) / fullH};
+        out[i].position = {p.x, p.y};
+        out[i].color = {ToByte(v.color.r * k), ToByte(v.color.g * k), ToByte(v.color.b * k), ToByte(a)};
+        out[i].tex_coord = {(source.x + v.uv.x * source.width) / fullW,
+                            (source.y + (1.0f - v.uv.y) * source.height) / fullH};
     }
-    if (source.texture) {
-        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source.texture, 255);
+    for (int i : indices) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::FlushBatch() {
+    if (!batchIndices_.empty()) {
+        if (batchTexture_) {
+            SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batchTexture_, 255);
+        }
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++stats_.geometryCalls;
     }
-    SDL_RenderGeometry(renderer_, source.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    vertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
 }
 
 void SdlRenderer::EvictText(std::list<TextEntry>::iterator it) {
@@ -566,10 +614,10 @@ void SdlRenderer::EvictText(std::list<TextEntry>::iterator it) {
 
 TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
     if (request.text.empty() || request.pixelSize <= 0 || !renderer_) return {};
-    uint64_t hash = HashText(request);
+    uint64_t hash = HashTextRaster(request);
     if (auto it = textsByHash_.find(hash); it != textsByHash_.end()) {
         auto entry = it->second;
-        if (SameText(entry->key, request)) {
+        if (SameTextRaster(entry->key, request)) {
             texts_.splice(texts_.begin(), texts_, entry);
             return {entry->handle, entry->width, entry->height, entry->padding};
         }
@@ -577,61 +625,8 @@ TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
     }
 
     ++stats_.textRasters;
-    TTF_Font* font = fonts_->Get(request.face, request.pixelSize);
-    if (!font) return {};
-    TextLayout layout =
-        fonts_->LayOut(request.text, request.face, request.pixelSize, request.wrapWidth, request.lineSpacing);
-    size_t lineCount = layout.lines.size();
-    if (request.maxHeight > 0) {
-        while (lineCount > 0 &&
-               layout.fontHeight + static_cast<int>(lineCount - 1) * layout.lineHeight > request.maxHeight)
-            --lineCount;
-    }
-    if (lineCount == 0 || layout.width <= 0) return {};
-    int blockH = layout.fontHeight + static_cast<int>(lineCount - 1) * layout.lineHeight;
-    int pad = request.effect == TextEffect::Outline ? request.effectSize
-              : request.effect == TextEffect::Blur  ? request.effectSize + 1
-                                                    : 0;
-    int w = std::min(layout.width + 2 * pad, kMaxTextureSide);
-    int h = std::min(blockH + 2 * pad, kMaxTextureSide);
-    coverageScratch_.assign(static_cast<size_t>(w) * h, 0);
-
-    int outline = request.effect == TextEffect::Outline ? request.effectSize : 0;
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    for (size_t i = 0; i < lineCount; ++i) {
-        const TextLine& line = layout.lines[i];
-        if (line.text.empty()) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!glyphs) continue;
-        SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
-                                ? glyphs
-                                : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) {
-            int slack = layout.width - line.width;
-            int x0 = pad - outline + (request.align == 1 ? slack / 2 : request.align == 2 ? slack : 0);
-            int y0 = pad - outline + static_cast<int>(i) * layout.lineHeight;
-            SDL_LockSurface(argb);
-            for (int y = 0; y < argb->h; ++y) {
-                int ty = y0 + y;
-                if (ty < 0 || ty >= h) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                  y * argb->pitch);
-                uint8_t* out = &coverageScratch_[static_cast<size_t>(ty) * w];
-                for (int x = 0; x < argb->w; ++x) {
-                    int tx = x0 + x;
-                    if (tx < 0 || tx >= w) continue;
-                    out[tx] = std::max(out[tx], static_cast<uint8_t>(row[x] >> 24));
-                }
-            }
-            SDL_UnlockSurface(argb);
-            if (argb != glyphs) SDL_FreeSurface(argb);
-        }
-        SDL_FreeSurface(glyphs);
-    }
-    if (outline > 0) TTF_SetFontOutline(font, 0);
-    if (request.effect == TextEffect::Blur)
-        BoxBlur(coverageScratch_, w, h, std::max(1, request.effectSize / 3));
-
+    int w = 0, h = 0, pad = 0;
+    if (!RasterizeCoverage(*fonts_, request, coverageScratch_, w, h, pad)) return {};
     pixelScratch_.resize(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < coverageScratch_.size(); ++i) {
         Uint32 a = coverageScratch_[i];

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Application.h"
@@ -162,19 +163,48 @@ float Text::BestFitSize(Font& fonts, FontFace face, Rect rect, float ppu) const 
     int lo = std::max(1, static_cast<int>(std::floor(minSize * ppu)));
     int hi = std::max(lo, static_cast<int>(std::floor(maxSize * ppu)));
     int wrapPx = wrap ? static_cast<int>(rect.width * ppu + 0.5f) : 0;
-    auto fits = [&](int px) {
-        TextLayout l = fonts.LayOut(text_, face, px, wrapPx, lineSpacing);
-        return l.width <= rect.width * ppu + 0.5f && l.height <= rect.height * ppu + 0.5f;
-    };
+    const float roomW = rect.width * ppu + 0.5f, roomH = rect.height * ppu + 0.5f;
+    auto inside = [&](const TextLayout& l) { return l.width <= roomW && l.height <= roomH; };
+    auto fits = [&](int px) { return inside(fonts.LayOut(text_, face, px, wrapPx, lineSpacing)); };
     // Largest size that fits; the smallest allowed when nothing does.
     int best = lo;
-    while (lo <= hi) {
-        int mid = (lo + hi) / 2;
-        if (fits(mid)) {
-            best = mid;
-            lo = mid + 1;
+    auto bisect = [&](int from, int to) {  // the largest that fits in [from, to], if one does
+        while (from <= to) {
+            int mid = (from + to) / 2;
+            if (fits(mid)) {
+                best = mid;
+                from = mid + 1;
+            } else {
+                to = mid - 1;
+            }
+        }
+    };
+    if (wrap || lo == hi) {
+        bisect(lo, hi);
+    } else {
+        // One line grows about in proportion to its size: the largest size measured once
+        // gives a guess that is right or a step off, so most texts take three layouts
+        // instead of a bisection's six or seven. The answer is the bisection's.
+        const TextLayout top = fonts.LayOut(text_, face, hi, 0, lineSpacing);
+        if (inside(top)) {
+            best = hi;
         } else {
-            hi = mid - 1;
+            float scale = 1;
+            if (top.width > 0) scale = std::min(scale, roomW / static_cast<float>(top.width));
+            if (top.height > 0) scale = std::min(scale, roomH / static_cast<float>(top.height));
+            const int guess =
+                std::clamp(static_cast<int>(std::floor(static_cast<float>(hi) * scale)), lo, hi - 1);
+            if (fits(guess)) {
+                best = guess;
+                if (guess + 1 <= hi - 1 && fits(guess + 1)) {
+                    best = guess + 1;
+                    bisect(guess + 2, hi - 1);
+                }
+            } else if (guess - 1 >= lo && fits(guess - 1)) {
+                best = guess - 1;
+            } else {
+                bisect(lo, guess - 2);
+            }
         }
     }
     fit_ = {true, rect.Size(), ppu, minSize, maxSize, lineSpacing, wrap, best / ppu};

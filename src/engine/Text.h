@@ -60,6 +60,8 @@ class Text : public Graphic {
     // rectangle's width when wrapping) and the height of all its lines.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // The size best fit chose when the text was last drawn (canvas units); 0 before.
+    float FittedSize() const { return fit_.valid ? fit_.size : 0; }
 
     void Draw(Renderer& renderer, const DrawItem& item) const override;
 

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "engine/Log.h"
 
@@ -29,7 +31,8 @@ std::shared_ptr<Texture2D> FromSurface(SDL_Surface* loaded, const std::string& w
         LogError("Cannot convert the picture " + what + ": " + SDL_GetError());
         return nullptr;
     }
-    auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
+    // Every byte is copied over below, so the cheapest fill will do.
+    auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h, Color{0, 0, 0, 0});
     auto& bytes = tex->MutableBytes();
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     SDL_LockSurface(rgba);
@@ -47,6 +50,7 @@ Texture2D::Texture2D(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), id_(gNextTextureId++) {
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if ((px[0] | px[1] | px[2] | px[3]) == 0) return;  // resize gave zeros already
     for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
 }
 
@@ -69,6 +73,52 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::span<const uint8_t> bytes, 
         return nullptr;
     }
     return FromSurface(IMG_LoadTyped_RW(rw, 1, "PNG"), what);  // 1: the stream is closed for us
+}
+
+namespace {
+constexpr char kPixelMagic[4] = {'N', 'F', 'P', 'X'};
+constexpr size_t kPixelHeader = 16;
+constexpr uint32_t kPixelMaxSide = 16384;
+
+uint32_t ReadLe32(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+void WriteLe32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::LoadPixelFile(const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.string().c_str(), "rb"));
+    if (!in) return nullptr;
+    uint8_t header[kPixelHeader];
+    if (std::fread(header, 1, kPixelHeader, in.get()) != kPixelHeader) return nullptr;
+    if (std::memcmp(header, kPixelMagic, 4) != 0 || ReadLe32(header + 12) != 0) return nullptr;
+    const uint32_t w = ReadLe32(header + 4), h = ReadLe32(header + 8);
+    if (w == 0 || h == 0 || w > kPixelMaxSide || h > kPixelMaxSide) return nullptr;
+    auto tex = std::make_shared<Texture2D>(static_cast<int>(w), static_cast<int>(h), Color{0, 0, 0, 0});
+    auto& bytes = tex->MutableBytes();
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) return nullptr;
+    if (std::fgetc(in.get()) != EOF) return nullptr;  // longer than its size says: not ours
+    return tex;
+}
+
+bool Texture2D::SavePixelFile(const std::filesystem::path& file) const {
+    if (width_ == 0 || height_ == 0) return false;
+    uint8_t header[kPixelHeader] = {};
+    std::memcpy(header, kPixelMagic, 4);
+    WriteLe32(header + 4, static_cast<uint32_t>(width_));
+    WriteLe32(header + 8, static_cast<uint32_t>(height_));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(header), kPixelHeader);
+    out.write(reinterpret_cast<const char*>(pixels_.data()), static_cast<std::streamsize>(pixels_.size()));
+    out.close();
+    if (!out) LogError("Cannot write " + file.string());
+    return static_cast<bool>(out);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {

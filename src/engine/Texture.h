@@ -24,6 +24,14 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // Decodes PNG bytes held in memory.
     static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes,
                                                 const std::string& what = "picture");
+    // Reads a pixel file (".rgba", written by the art step beside each PNG): the 4 bytes
+    // "NFPX", the width and the height as 32-bit little-endian numbers, 4 bytes of zero,
+    // then width * height straight-alpha RGBA8 pixels, bottom row first, exactly the bytes
+    // LoadPng gives. It loads in a fraction of a PNG's time. nullptr (and no log line)
+    // when the file is missing, short, too long or not one.
+    static std::shared_ptr<Texture2D> LoadPixelFile(const std::filesystem::path& file);
+    // Writes the picture as a pixel file; false on failure.
+    bool SavePixelFile(const std::filesystem::path& file) const;
 
     Texture2D(int width, int height, Color fill = Color::Clear());
     Texture2D(const Texture2D&) = delete;

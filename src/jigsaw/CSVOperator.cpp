@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Csv.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -22,23 +23,19 @@ bool ParseField(std::string_view field, int& out) {
 }  // namespace
 
 std::vector<DataJigaswLevelIDIndex> CSVOperator::ParseLevelIdIndex(std::string_view text) {
+    const engine::Csv::Result table = engine::Csv::Parse(text);
+    for (const engine::Csv::Problem& problem : table.problems)
+        engine::LogError(std::string(kCatalogueFile) + ": line " + std::to_string(problem.line) + ": " +
+                         problem.what);
     std::vector<DataJigaswLevelIDIndex> rows;
-    size_t lineNumber = 0;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (lineNumber++ == 0) continue;  // the header
-        if (line.empty() || line == "\r") continue;
+    // The first row is the header.
+    for (size_t i = 1; i < table.rows.size(); ++i) {
+        const engine::Csv::Row& row = table.rows[i];
         int fields[3] = {0, 0, 0};
-        bool ok = true;
-        for (int& field : fields) {
-            const size_t comma = line.find(',');
-            ok = ok && ParseField(line.substr(0, comma), field);
-            line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
-        }
+        bool ok = row.size() >= 3;
+        for (size_t k = 0; ok && k < 3; ++k) ok = ParseField(row[k], fields[k]);
         if (!ok) {
-            engine::LogError(std::string(kCatalogueFile) + ": line " + std::to_string(lineNumber) +
+            engine::LogError(std::string(kCatalogueFile) + ": line " + std::to_string(table.rowLines[i]) +
                              " is not a level row; skipped");
             continue;
         }

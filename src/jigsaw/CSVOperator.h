@@ -1,6 +1,7 @@
 #pragma once
 // The picture-level catalogue "JigsawLevelConfig.csv": a header line, then one line
-// per level: level index, file id and unlock score, each followed by a comma.
+// per level: level index, file id and unlock score, each followed by a comma. Read as
+// any comma-separated table (engine::Csv): quoted fields, any line break, blank lines skipped.
 #include <string_view>
 #include <vector>
 

@@ -8,25 +8,12 @@
 
 namespace ninefold {
 
-using record_json::WriteValue;
-
 Json DataJigaswLevelIDIndex::ToJson() const {
-    Json json = Json::object();
-    json["levelId"] = levelId;
-    json["fileId"] = fileId;
-    json["unLockScore"] = unLockScore;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataJigaswLevelIDIndex> DataJigaswLevelIDIndex::FromJson(const Json& json, std::string& fault) {
-    DataJigaswLevelIDIndex row;
-    record_json::MemberReader reader(json);
-    reader.Read("levelId", row.levelId).Read("fileId", row.fileId).Read("unLockScore", row.unLockScore);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return row;
+    return record_json::ReadFields<DataJigaswLevelIDIndex>(json, fault);
 }
 
 DataJigsawLevel DataJigsawLevel::Default() {
@@ -97,26 +84,11 @@ void DataJigsawLevel::AddUpJigsawUnlockScore(int points) {
 }
 
 Json DataJigsawLevel::ToJson() const {
-    Json json = Json::object();
-    json["currentLevel"] = currentLevel;
-    json["recordScores"] = recordScores;
-    json["LevelFileIdIndexList"] = WriteValue(LevelFileIdIndexList);
-    json["levelFinishedDate"] = WriteValue(levelFinishedDate);
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataJigsawLevel> DataJigsawLevel::FromJson(const Json& json, std::string& fault) {
-    DataJigsawLevel level;
-    record_json::MemberReader reader(json);
-    reader.Read("currentLevel", level.currentLevel)
-        .Read("recordScores", level.recordScores)
-        .Read("LevelFileIdIndexList", level.LevelFileIdIndexList)
-        .Read("levelFinishedDate", level.levelFinishedDate);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return level;
+    return record_json::ReadFields<DataJigsawLevel>(json, fault);
 }
 
 }  // namespace ninefold

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -17,6 +17,14 @@ struct DataJigaswLevelIDIndex {
     int levelId = 0;
     int fileId = 0;
     int unLockScore = 0;
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("levelId", r.levelId);
+        v("fileId", r.fileId);
+        v("unLockScore", r.unLockScore);
+    }
 
     Json ToJson() const;
     static std::optional<DataJigaswLevelIDIndex> FromJson(const Json& json, std::string& fault);
@@ -43,6 +51,15 @@ struct DataJigsawLevel {
     int GetTotalScores() const { return recordScores; }
     void AddUpJigsawUnlockScore(int points);
     void SetCurrentLevel(int index) { currentLevel = index; }
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("currentLevel", r.currentLevel);
+        v("recordScores", r.recordScores);
+        v("LevelFileIdIndexList", r.LevelFileIdIndexList);
+        v("levelFinishedDate", r.levelFinishedDate);
+    }
 
     Json ToJson() const;
     static std::optional<DataJigsawLevel> FromJson(const Json& json, std::string& fault);

@@ -8,19 +8,19 @@
 #include "board/Block.h"
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "pieces/PropType.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataSaveHelper.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
+#include "runtime/PropType.h"
 
 namespace ninefold {
 
@@ -169,7 +169,7 @@ void GameLevelLogic::OnPointerDown(engine::PointerEventData& eventData) {
         OnPointerUp(eventData);
         return;
     }
-    // Until the refresh has swapped the waves, the old pieces are still listed.
+    // While a refresh runs, its new pieces are still rising into their slots.
     if (InputBlocked() || movingContainer || !containerManager) return;
     engine::GameObject* hit = eventData.rawPointerPress.Get();
     if (!hit) return;
@@ -485,6 +485,7 @@ bool GameLevelLogic::ReloadContainerList(Callback<>, int spawnPlanIndex) {
         if (!containerManager || !mainMap) return;
         mainMap->CheckAllContainersCanMatch(containerManager->GetExistContainers());
         CheckIsNoSpace(containerManager->GetExistContainers());
+        TrayRefreshed();
     });
 }
 

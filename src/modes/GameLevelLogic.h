@@ -12,12 +12,12 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
-#include "modes/GameMode.h"
 #include "modes/GameScore.h"
-#include "modes/GameState.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerManager.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
+#include "runtime/GameMode.h"
+#include "runtime/GameState.h"
 
 namespace engine {
 class GameObject;
@@ -99,6 +99,9 @@ class GameLevelLogic {
     virtual bool CanSpawnNewContainers(const PieceList& containerList) const;
     virtual bool CheckIsNoSpace(const PieceList& containerList);
     virtual void NextRound();
+    // A refresh has just dealt its new wave into the list (its pieces still rise into
+    // their slots); the mode may store the game here.
+    virtual void TrayRefreshed() {}
 
     void InitGame();
     void SetLevelIdDate(int id, const engine::DateTime& day) {

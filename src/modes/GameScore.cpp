@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Random.h"
-#include "progress/DataConfig.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

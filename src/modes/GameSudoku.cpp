@@ -9,6 +9,8 @@
 #include "ads/RateController.h"
 #include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -19,10 +21,8 @@
 #include "pieces/BlockContainerSpawnManager.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardManager.h"
+#include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
-#include "shell/UISpritePool.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 
@@ -60,6 +60,7 @@ void GameSudoku::SetUpFromRecord(const DataLevelSudokuInfo& record) {
 
 void GameSudoku::NewGame() {
     GameLevelLogic::NewGame();
+    resumed_ = false;
     StopEndSequence();
     PlayerManager* player = PlayerManager::Instance();
     SetUpFromRecord(player ? player->NewSudokuLevel() : DataLevelSudokuInfo::Default());
@@ -89,6 +90,7 @@ void GameSudoku::LoadGame() {
         return;
     }
 
+    resumed_ = true;
     SetUpFromRecord(*stored);
     if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance())
         spawner->NewContainerWeight();
@@ -125,6 +127,11 @@ void GameSudoku::NextRound() {
     GameLevelLogic::NextRound();
     // The losing move is stored too, so that a kill before the result loses nothing.
     if (gameState == GameState::playing || ResultPending()) SaveGame();
+}
+
+void GameSudoku::TrayRefreshed() {
+    if (gameState == GameState::start) SetGameState(GameState::playing);
+    SaveGame();
 }
 
 void GameSudoku::SaveData() {

@@ -59,6 +59,9 @@ class GameSudoku : public GameLevelLogic {
     // process loses at most the turn being played. A game that has just ended is
     // stored by its end sequence instead, with its result.
     void NextRound() override;
+    // A paid refresh is a move of the game: its new wave and the held piece are stored
+    // at once, so a kill right after it gives them back.
+    void TrayRefreshed() override;
 
     // Stores the game as it stands now.
     void SaveGame();
@@ -80,6 +83,8 @@ class GameSudoku : public GameLevelLogic {
     bool IsAnimsInPlaying() const;
 
     bool EndSequenceStarted() const { return endSequenceStarted_; }
+    // LoadGame took the stored game up (it did not fall back to a new game).
+    bool Resumed() const { return resumed_; }
     // The game has ended but its result is not recorded yet (the end sequence has not
     // started, or still waits).
     bool ResultPending() const {
@@ -97,6 +102,7 @@ class GameSudoku : public GameLevelLogic {
     // the stored state may already say complete (a save while the losing drop's effects
     // played) before the sequence ever ran.
     bool endSequenceStarted_ = false;
+    bool resumed_ = false;
     engine::SequencePtr endSequence_;
     engine::TweenPtr progressTween_;
     // Steps scheduled by this game check it: the game screen may drop the game while

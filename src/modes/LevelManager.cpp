@@ -7,7 +7,7 @@
 #include "board/MainMap.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "shell/UISpritePool.h"
+#include "runtime/UISpritePool.h"
 
 namespace ninefold {
 

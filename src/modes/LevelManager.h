@@ -7,8 +7,8 @@
 
 #include "pieces/BlockContainerManager.h"
 #include "progress/DataMapInfo.h"
-#include "shell/Callback.h"
-#include "shell/Singleton.h"
+#include "runtime/Callback.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

@@ -5,6 +5,7 @@
 
 #include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,8 +14,7 @@
 #include "engine/Screen.h"
 #include "pieces/DataBlockStyles.h"
 #include "pieces/SaveBox.h"
-#include "progress/DataConfig.h"
-#include "ui/AudioManager.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 
@@ -79,6 +79,7 @@ void BlockContainer::GenerateBlock() {
     for (auto& ref : blocks)
         if (ref) engine::GameObject::DestroyImmediate(ref->gameObject());
     blocks.clear();
+    tint_ = Tint::unknown;
     firstBlock.Reset();
     if (!originMatrix) return;
     const ShapeMatrix& m = *originMatrix;
@@ -125,6 +126,11 @@ void BlockContainer::ShowSpawnAnim() {
     spawnTween = engine::Tweens::LocalMoveY(gameObject(), 0.0f, kSpawnSeconds);
 }
 
+void BlockContainer::WaitBelowSlot() {
+    KillTween(spawnTween);
+    transform().SetLocalPosition({0, kSpawnOffset, 0});
+}
+
 void BlockContainer::ResetSpawnAnim() {
     KillTween(spawnTween);
     spawnTween = engine::Tweens::LocalMoveX(gameObject(), kSpawnOffset, kSpawnSeconds);
@@ -153,8 +159,20 @@ void BlockContainer::ClickScale(bool larger) {
     SetScale(true, larger);
 }
 
+float BlockContainer::RestScale() const {
+    const SaveBox* box = extraArea.Get();
+    const ShapeMatrix* m = transferMatrix ? transferMatrix.get() : originMatrix.get();
+    if (blockArea != BlockArea::extraArea || !box || !m) return 1.0f;
+    // Inside the frame of the box's picture, with a little air around the piece.
+    constexpr float kInside = 0.8f;
+    const engine::Vec2 size = box->transform().Size();
+    const float room = std::min(size.x, size.y) * kInside;
+    const float longest = static_cast<float>(std::max(m->Rows(), m->Columns())) * DataConfig::blockSize;
+    return longest > room ? room / longest : 1.0f;
+}
+
 void BlockContainer::SetScale(bool isClick, bool larger) {
-    float scale = isClick ? (larger ? kLiftedScaleLarger : kLiftedScale) : 1.0f;
+    float scale = isClick ? (larger ? kLiftedScaleLarger : kLiftedScale) : RestScale();
     float imageSize = isClick ? DataConfig::blockSize - kLiftedImageShrink : DataConfig::blockSize;
     transform().SetLocalScale(scale);
     for (auto& square : blocks)
@@ -210,14 +228,20 @@ void BlockContainer::GoBackOriginPosition(Callback<>) {
 
 void BlockContainer::InDisableState() {
     canPlace = false;
-    for (auto& square : blocks)
-        if (square) square->SetColor(kDisabledColor);
+    TintSquares(Tint::grey);
 }
 
 void BlockContainer::InEnableState() {
     canPlace = true;
+    TintSquares(Tint::white);
+}
+
+void BlockContainer::TintSquares(Tint tint) {
+    if (tint_ == tint) return;
+    tint_ = tint;
+    const engine::Color color = tint == Tint::grey ? kDisabledColor : engine::Color::White();
     for (auto& square : blocks)
-        if (square) square->SetColor(engine::Color::White());
+        if (square) square->SetColor(color);
 }
 
 void BlockContainer::AddToTipList(const std::vector<engine::Ref<BlockMap>>& tipList) {
@@ -243,9 +267,26 @@ void BlockContainer::RestTipState() {
     tipCanMatchList.clear();
 }
 
+void BlockContainer::PlaceRotationIcon(float pieceRotation) {
+    // In the holder's top right corner, beyond the squares, so it never hides the
+    // piece's middle square: the piece's own turn and scale are undone.
+    const engine::GameObject* holder = gameObject()->parent();
+    if (!goRotationTip || !holder) return;
+    const engine::Vec2 half = holder->transform().Size() * 0.5f;
+    const float scale = std::max(0.01f, RestScale());
+    const engine::Vec2 corner{(half.x - kRotateIconInset) / scale - kRotateIconSize * 0.5f,
+                              (half.y - kRotateIconInset) / scale - kRotateIconSize * 0.5f};
+    const float turn = -pieceRotation * 3.14159265f / 180.0f;
+    const float c = std::cos(turn), s = std::sin(turn);
+    goRotationTip->transform().SetAnchoredPosition(
+        {corner.x * c - corner.y * s, corner.x * s + corner.y * c});
+    goRotationTip->transform().SetLocalRotation(-pieceRotation);
+}
+
 void BlockContainer::ShowRotationIcon(bool on) {
     if (!goRotationTip) return;
     if (on) {
+        PlaceRotationIcon(transform().LocalRotation());
         goRotationTip->SetAsLastSibling();
         goRotationTip->SetActive(!isSymmetry);
     } else {
@@ -332,6 +373,7 @@ void BlockContainer::DoRotate90() {
         if (square) square->Rotate90();
     KillTween(turnBackTween);
     float to = transform().LocalRotation() - 90.0f;
+    PlaceRotationIcon(to);
     engine::Ref<BlockContainer> self(this);
     rotateTweener =
         engine::Tweens::LocalRotate(gameObject(), to, kTurnSeconds, engine::RotateMode::FastBeyond360)
@@ -372,14 +414,18 @@ bool BlockContainer::CheckShapeChanged() const {
 void BlockContainer::CheckCanPlaceInExtraArea() {
     engine::BoxCollider2D* hit =
         app().physics().OverlapPoint(transform().Position().xy(), 1 << SaveBox::kLayer);
-    if (hit && hit->gameObject()->CompareTag(kSaveBoxTag)) {
-        if (auto* box = hit->gameObject()->GetComponent<SaveBox>()) {
-            extraArea = box;
-            canPlaceinExtraArea = box->isEmpty;
-            return;
-        }
-    }
-    canPlaceinExtraArea = false;
+    SaveBox* box = hit && hit->gameObject()->CompareTag(kSaveBoxTag)
+                       ? hit->gameObject()->GetComponent<SaveBox>()
+                       : nullptr;
+    if (box) extraArea = box;
+    canPlaceinExtraArea = box && box->isEmpty;
+    LightDropTarget(canPlaceinExtraArea ? box : nullptr);
+}
+
+void BlockContainer::LightDropTarget(SaveBox* box) {
+    if (SaveBox* lit = litBox_.Get(); lit && lit != box) lit->ShowDropTarget(false);
+    litBox_ = box;
+    if (box) box->ShowDropTarget(true);
 }
 
 void BlockContainer::InOutExtraArea(bool isIn, SaveBox* box) {
@@ -390,12 +436,15 @@ void BlockContainer::InOutExtraArea(bool isIn, SaveBox* box) {
     blockArea = isIn ? BlockArea::extraArea : BlockArea::containerArea;
     target->SetCollider(target->isEmpty);
     if (!isIn) extraArea.Reset();
+    // Put in (or taken out) at rest; a lifted piece keeps its lifted scale until let go.
+    if (!canMove) transform().SetLocalScale(RestScale());
 }
 
 void BlockContainer::MoveToTransferStation(engine::GameObject* parent) {
     SaveBox* box = extraArea.Get();
     if (!box || !box->isEmpty) return;
     PlayBack();
+    LightDropTarget(nullptr);
     InOutExtraArea(true, nullptr);
     SetParent(parent, false);
     box->StopHint();
@@ -434,6 +483,7 @@ void BlockContainer::ShowMatchImage() {
 // Resetting
 
 void BlockContainer::ResetMovingState() {
+    LightDropTarget(nullptr);
     canRotate = canMove = isMatch = canPlaceinExtraArea = false;
     beginTouchPos = endTouchPos = {};
     matchingMapBlocks.clear();

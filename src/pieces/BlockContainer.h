@@ -3,20 +3,21 @@
 // in the save box or under the finger; it turns clockwise by quarter turns, anchors
 // itself to the board by its first square while dragged, shows its shadow there and
 // turns the covered cells into filled cells when it is dropped.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "board/Block.h"
 #include "board/BlockArea.h"
 #include "board/BlockMap.h"
+#include "board/ShapeMatrix.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "pieces/BlockStyle.h"
-#include "pieces/ShapeMatrix.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,9 @@ class BlockContainer : public engine::Component {
     static constexpr float kSpawnSeconds = 0.3f;
     static constexpr float kDragDepth = 90.0f;
     static constexpr engine::Color kDisabledColor{0.8f, 0.8f, 0.8f, 1.0f};
+    // The turn icon, shown in the top right corner of the slot or box the piece lies in.
+    static constexpr float kRotateIconSize = 60.0f;
+    static constexpr float kRotateIconInset = 6.0f;
 
     int id = 0;
     bool canMove = false;
@@ -76,6 +80,8 @@ class BlockContainer : public engine::Component {
     void SetTriggerAreaSize();
     void SetTrigger(bool on);
     virtual void ShowSpawnAnim();
+    // Stands still at the spawn animation's start, below its slot, until ShowSpawnAnim.
+    void WaitBelowSlot();
     void ResetSpawnAnim();
 
     // Touch handling.
@@ -83,6 +89,9 @@ class BlockContainer : public engine::Component {
     void CheckIsMoveOrRotate();
     void ClickScale(bool larger);
     virtual void SetScale(bool isClick, bool larger);
+    // The scale of a piece at rest: 1 in a tray slot; in the save box as much as lets
+    // its longest side fit inside the box's frame.
+    float RestScale() const;
     virtual void UpdateYOffset();
     // Screen pixels to the world, through the main camera; the piece floats yOffset above.
     virtual void DragMove(engine::Vec2 inputPosition);
@@ -91,7 +100,8 @@ class BlockContainer : public engine::Component {
     virtual void Match();
     virtual void GoBackOriginPosition(Callback<> cb = {});
 
-    // States and tips.
+    // States and tips. A piece that fits nowhere is grey; the squares are re-tinted only
+    // when the state changes, as the fit test runs after every drop.
     virtual void InDisableState();
     virtual void InEnableState();
     void SetCanTip(bool can) { canTip = can; }
@@ -101,6 +111,8 @@ class BlockContainer : public engine::Component {
     void TipFunction();
     void RestTipState();
     void ShowRotationIcon(bool on);
+    // Where the turn icon goes for the piece turned to pieceRotation degrees.
+    void PlaceRotationIcon(float pieceRotation);
 
     // Shape operations.
     bool CheckSymmetry() const;
@@ -135,8 +147,17 @@ class BlockContainer : public engine::Component {
     engine::GameObject* BlocksRoot() const;
 
   private:
-    void KillTween(engine::TweenPtr& tween);
+    enum class Tint : uint8_t { unknown, white, grey };
 
+    void KillTween(engine::TweenPtr& tween);
+    // Lights the box a release would put the piece into (none: no box is lit).
+    void LightDropTarget(SaveBox* box);
+
+    void TintSquares(Tint tint);
+
+    Tint tint_ = Tint::unknown;  // the colour the squares were last given
+
+    engine::Ref<SaveBox> litBox_;
     engine::TweenPtr spawnTween;
     engine::TweenPtr turnBackTween;
 };

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataMapInfo.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 namespace ninefold {
 
@@ -44,6 +44,7 @@ void BlockContainerManager::UseContainer(BlockContainer* container, bool clear) 
 }
 
 BlockContainerManager::PieceList& BlockContainerManager::ResetContainerList() {
+    CollectLeaving();
     for (auto& piece : containerList)
         if (piece) UseContainer(piece.Get(), true);
     containerList.clear();
@@ -58,25 +59,41 @@ bool BlockContainerManager::RefreshContainers(const SlotList& spawnLocation, int
                                               Callback<> cb) {
     if (IsRefreshing()) return false;
     ForgetDeadPieces();
-    engine::Ref<BlockContainer> saved;
-    auto inBox = std::find_if(
-        containerList.begin(), containerList.end(),
-        [](const engine::Ref<BlockContainer>& p) { return p->blockArea == BlockArea::extraArea; });
-    if (inBox != containerList.end()) {
-        saved = *inBox;
-        containerList.erase(inBox);
-    }
-    for (auto& piece : containerList) piece->ResetSpawnAnim();
+    // The tray pieces leave the list at once and only slide out for the eye; a piece in
+    // the save box stays listed throughout.
+    PieceList outgoing;
+    std::erase_if(containerList, [&outgoing](const engine::Ref<BlockContainer>& p) {
+        if (p->blockArea == BlockArea::extraArea) return false;
+        outgoing.push_back(p);
+        return true;
+    });
+    for (auto& piece : outgoing) piece->ResetSpawnAnim();
+    leaving_.insert(leaving_.end(), outgoing.begin(), outgoing.end());
+    // The new wave is dealt now, so that whatever reads the list in the meantime (a save,
+    // the rotate switch, leaving the game, the game-over test) sees the tray as it will
+    // be. Its pieces wait below their slots until the old ones are gone.
+    PieceList dealt;
+    if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance())
+        dealt = spawner->SpawnContainers(spawnLocation, spawnPlanIndex);
+    for (auto& piece : dealt) piece->WaitBelowSlot();
+    containerList.insert(containerList.begin(), dealt.begin(), dealt.end());
     sequence = engine::Sequence::Create();
-    sequence->InsertCallback(kRefreshSwapAt, [this, spawnLocation, spawnPlanIndex, saved, cb] {
-        ResetContainerList();
-        SpawnContainers(spawnLocation, spawnPlanIndex);
-        if (saved) containerList.push_back(saved);
-        if (cb) cb();
+    sequence->InsertCallback(kRefreshSwapAt, [this, dealt] {
+        CollectLeaving();
+        for (auto& piece : dealt)
+            if (piece) piece->ShowSpawnAnim();
     });
     sequence->InsertCallback(kRefreshEndsAt, [] {});
     sequence->OnComplete([this] { sequence.reset(); });
+    if (cb) cb();
     return true;
+}
+
+void BlockContainerManager::CollectLeaving() {
+    PieceList leaving = std::move(leaving_);
+    leaving_.clear();
+    for (auto& piece : leaving)
+        if (piece) UseContainer(piece.Get(), true);
 }
 
 void BlockContainerManager::LoadContainers(const DataMapInfo& mapInfo, const SlotList& spawnLocations,

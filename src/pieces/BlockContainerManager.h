@@ -8,7 +8,7 @@
 #include "engine/Sequence.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/BlockContainerSpawnManager.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace ninefold {
 
@@ -45,9 +45,11 @@ class BlockContainerManager {
     PieceList& ResetContainerList();
 
     // Replaces the tray pieces by a new wave, keeping a piece in the save box; false
-    // while the previous refresh still plays. cb runs when the new wave is in the list.
+    // while the previous refresh still plays. The new wave is in the list at once (cb
+    // runs then), while the old pieces slide out; it rises into the slots at
+    // kRefreshSwapAt.
     bool RefreshContainers(const SlotList& spawnLocation, int spawnPlanIndex, Callback<> cb = {});
-    // Input must wait while this holds: until the swap the old pieces are still listed.
+    // Input waits while this holds: the new pieces are not in their slots yet.
     bool IsRefreshing() const;
 
     // Rebuilds a stored tray into the slots it names and its save-box piece into the box.
@@ -55,6 +57,10 @@ class BlockContainerManager {
 
   private:
     void ForgetDeadPieces();
+    // Gives the pieces of the last wave, which a refresh sent away, back to the pool.
+    void CollectLeaving();
+
+    PieceList leaving_;
 };
 
 }  // namespace ninefold

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 namespace ninefold {
 

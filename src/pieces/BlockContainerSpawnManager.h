@@ -15,7 +15,7 @@
 #include "pieces/BlockStyle.h"
 #include "pieces/ContainersWeight.h"
 #include "pieces/DataBlockStyles.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace engine {
 class GameObject;

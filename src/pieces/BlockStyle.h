@@ -3,8 +3,8 @@
 // matrix (shared, never written) and its difficulty.
 #include <utility>
 
+#include "board/ShapeMatrix.h"
 #include "pieces/ContainerLevel.h"
-#include "pieces/ShapeMatrix.h"
 
 namespace ninefold {
 

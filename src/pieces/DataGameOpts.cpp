@@ -1,7 +1,7 @@
 #include "pieces/DataGameOpts.h"
 
 #include "pieces/BlockContainerSpawnManager.h"
-#include "shell/Messenger.h"
+#include "runtime/Messenger.h"
 
 namespace ninefold {
 

@@ -15,7 +15,7 @@
 namespace ninefold {
 
 namespace {
-constexpr float kRotateIconSize = 96.0f;
+constexpr float kRotateIconSize = BlockContainer::kRotateIconSize;
 constexpr float kSaveBoxSize = 300.0f;
 constexpr float kHintPulseSeconds = 0.6f;
 
@@ -61,6 +61,18 @@ engine::GameObject* BuildSaveBox(engine::GameObject* parent) {
     glow->SetSprite(std::string_view("savebox_hint"));
     glow->color = engine::Color::White().WithAlpha(0);
     glow->raycastTarget = false;
+
+    // The drop light: a bright frame around the box while a release would put the
+    // dragged piece into it.
+    engine::GameObject* light = engine::GameObject::Create("DropLight", go);
+    light->transform().StretchToParent();
+    light->transform().SetLocalScale(1.08f);
+    auto* lightImage = light->AddComponent<engine::Image>();
+    lightImage->SetSprite(std::string_view("savebox_hint"));
+    lightImage->color = engine::Color{1.0f, 0.86f, 0.35f, 1.0f};
+    lightImage->raycastTarget = false;
+    light->SetActive(false);
+    box->dropLight = light;
 
     engine::GameObject* holder = engine::GameObject::Create("ExtraLocation", go);
     holder->transform().StretchToParent();

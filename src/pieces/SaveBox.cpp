@@ -21,6 +21,15 @@ void SaveBox::SetCollider(bool isOn) {
     if (boxCollider2d) boxCollider2d->SetEnabled(isOn);
 }
 
+void SaveBox::ShowDropTarget(bool on) {
+    if (engine::GameObject* light = dropLight.Get(); light && light->activeSelf() != on) light->SetActive(on);
+}
+
+bool SaveBox::IsDropTargetShown() const {
+    const engine::GameObject* light = dropLight.Get();
+    return light && light->activeSelf();
+}
+
 void SaveBox::ShowHint() {
     hinting = true;
     if (animator) animator->SetBool(animBoolName, true);

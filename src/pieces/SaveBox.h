@@ -37,6 +37,11 @@ class SaveBox : public engine::Component {
     void SetAnimator(engine::Animator* anim) { animator = anim; }
     void ShowHint();
     void StopHint();
+    // Lit while a piece is held where letting go would put it into the box.
+    void ShowDropTarget(bool on);
+    bool IsDropTargetShown() const;
+
+    engine::Ref<engine::GameObject> dropLight;
 };
 
 }  // namespace ninefold

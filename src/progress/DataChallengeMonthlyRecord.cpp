@@ -9,22 +9,12 @@ DataChallengeMonthlyRecord DataChallengeMonthlyRecord::Default() {
 }
 
 Json DataChallengeMonthlyRecord::ToJson() const {
-    Json json = Json::object();
-    json["monthlyDic"] = record_json::WriteValue(monthlyDic);
-    json["monthlyRewrd"] = monthlyRewrd;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataChallengeMonthlyRecord> DataChallengeMonthlyRecord::FromJson(const Json& json,
                                                                                std::string& fault) {
-    DataChallengeMonthlyRecord record;
-    record_json::MemberReader reader(json);
-    reader.Read("monthlyDic", record.monthlyDic).Read("monthlyRewrd", record.monthlyRewrd);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return record;
+    return record_json::ReadFields<DataChallengeMonthlyRecord>(json, fault);
 }
 
 }  // namespace ninefold

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -15,6 +15,13 @@ struct DataChallengeMonthlyRecord {
     int monthlyRewrd = 0;
 
     static DataChallengeMonthlyRecord Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("monthlyDic", r.monthlyDic);
+        v("monthlyRewrd", r.monthlyRewrd);
+    }
 
     Json ToJson() const;
     static std::optional<DataChallengeMonthlyRecord> FromJson(const Json& json, std::string& fault);

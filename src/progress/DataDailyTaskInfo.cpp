@@ -9,26 +9,11 @@ DataDailyTaskInfo DataDailyTaskInfo::Default(int dayOfMonth) {
 }
 
 Json DataDailyTaskInfo::ToJson() const {
-    Json json = Json::object();
-    json["today"] = today;
-    json["sudokuFinishTimes"] = sudokuFinishTimes;
-    json["finishDailyTask"] = finishDailyTask;
-    json["hasShown"] = hasShown;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataDailyTaskInfo> DataDailyTaskInfo::FromJson(const Json& json, std::string& fault) {
-    DataDailyTaskInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("today", info.today)
-        .Read("sudokuFinishTimes", info.sudokuFinishTimes)
-        .Read("finishDailyTask", info.finishDailyTask)
-        .Read("hasShown", info.hasShown);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataDailyTaskInfo>(json, fault);
 }
 
 }  // namespace ninefold

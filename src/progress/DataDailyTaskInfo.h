@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -16,6 +16,15 @@ struct DataDailyTaskInfo {
     bool hasShown = false;
 
     static DataDailyTaskInfo Default(int dayOfMonth);
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("today", r.today);
+        v("sudokuFinishTimes", r.sudokuFinishTimes);
+        v("finishDailyTask", r.finishDailyTask);
+        v("hasShown", r.hasShown);
+    }
 
     Json ToJson() const;
     static std::optional<DataDailyTaskInfo> FromJson(const Json& json, std::string& fault);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -14,6 +14,14 @@ struct DataGameSettingInfo {
     bool videoOn = true;
 
     static DataGameSettingInfo Default() { return {}; }
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("soundOn", r.soundOn);
+        v("musicOn", r.musicOn);
+        v("videoOn", r.videoOn);
+    }
 
     Json ToJson() const;
     static std::optional<DataGameSettingInfo> FromJson(const Json& json, std::string& fault);

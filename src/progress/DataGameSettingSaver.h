@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the player's switches (sound, music, video) in the record "GameSetting".
 #include "progress/DataGameSettingInfo.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

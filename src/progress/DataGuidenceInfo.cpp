@@ -9,20 +9,11 @@ DataGuidenceInfo DataGuidenceInfo::Default() {
 }
 
 Json DataGuidenceInfo::ToJson() const {
-    Json json = Json::object();
-    json["greenHands"] = greenHands;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataGuidenceInfo> DataGuidenceInfo::FromJson(const Json& json, std::string& fault) {
-    DataGuidenceInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("greenHands", info.greenHands);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataGuidenceInfo>(json, fault);
 }
 
 }  // namespace ninefold

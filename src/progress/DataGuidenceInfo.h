@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -12,6 +12,12 @@ struct DataGuidenceInfo {
 
     // A new player has not seen the guide.
     static DataGuidenceInfo Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("greenHands", r.greenHands);
+    }
 
     Json ToJson() const;
     static std::optional<DataGuidenceInfo> FromJson(const Json& json, std::string& fault);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "modes/GameState.h"
 #include "progress/DataMapInfo.h"
-#include "progress/RecordJson.h"
+#include "runtime/GameState.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -25,8 +25,20 @@ struct DataLevelSudokuInfo {
     static DataLevelSudokuInfo Default() { return {}; }
 
     // What keeps this saved game from being resumed, or an empty text; see
-    // DataMapInfo::FindFault for slotNames.
+    // DataMapInfo::FindFault for slotNames, which default to the classic board's tray.
     std::string FindFault(const std::vector<std::string>& slotNames = {}) const;
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("gameState", r.gameState);
+        v("score", r.score);
+        v.WriteOnly("containerWeightList", nullptr);
+        v("mapInfo", r.mapInfo);
+        v("hasRevived", r.hasRevived);
+        v("hasBreakingRecord", r.hasBreakingRecord);
+        v.WriteOnly("gameMode", r.gameMode);
+    }
 
     Json ToJson() const;
     static std::optional<DataLevelSudokuInfo> FromJson(const Json& json, std::string& fault);

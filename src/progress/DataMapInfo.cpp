@@ -45,6 +45,11 @@ std::string BoardFault(const DataMapInfo& info) {
 
 }  // namespace
 
+const std::vector<std::string>& DataMapInfo::ClassicTraySlots() {
+    static const std::vector<std::string> slots = {"SpawnLocation0", "SpawnLocation1", "SpawnLocation2"};
+    return slots;
+}
+
 std::vector<int> DataMapInfo::TrayShapeIds() const {
     std::vector<int> tray = containersId;
     if (extraContainerId > 0) {
@@ -101,31 +106,11 @@ std::string DataMapInfo::FindFault(const std::vector<std::string>& slotNames) co
 }
 
 Json DataMapInfo::ToJson() const {
-    using record_json::WriteValue;
-    Json json = Json::object();
-    json["containerLocationsName"] = WriteValue(containerLocationsName);
-    json["mapData"] = WriteValue(mapData);
-    json["containerLocIds"] = WriteValue(containerLocIds);
-    json["containersId"] = WriteValue(containersId);
-    json["extraContainerId"] = extraContainerId;
-    json["mapMatrix"] = WriteValue(mapMatrix);
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataMapInfo> DataMapInfo::FromJson(const Json& json, std::string& fault) {
-    DataMapInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("containerLocationsName", info.containerLocationsName)
-        .Read("mapData", info.mapData)
-        .Read("containerLocIds", info.containerLocIds)
-        .Read("containersId", info.containersId)
-        .Read("extraContainerId", info.extraContainerId)
-        .Read("mapMatrix", info.mapMatrix);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataMapInfo>(json, fault);
 }
 
 }  // namespace ninefold

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -16,6 +16,9 @@ struct DataMapInfo {
     static constexpr int kMaxClearCount = 9;
     static constexpr int kFirstShapeId = 1;
     static constexpr int kLastShapeId = 43;
+    // The tray slots of the game screen's square boards, by object name in slot order:
+    // a saved classic game is checked against them before it is offered for resuming.
+    static const std::vector<std::string>& ClassicTraySlots();
 
     // Never written by the game; when present on reading, the tray slots to fill are
     // the board's slots of these object names, in the board's slot order.
@@ -44,6 +47,17 @@ struct DataMapInfo {
     // slotNames are the board's tray slots in order; with none given, the tests that
     // need the board are left out.
     std::string FindFault(const std::vector<std::string>& slotNames = {}) const;
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("containerLocationsName", r.containerLocationsName);
+        v("mapData", r.mapData);
+        v("containerLocIds", r.containerLocIds);
+        v("containersId", r.containersId);
+        v("extraContainerId", r.extraContainerId);
+        v("mapMatrix", r.mapMatrix);
+    }
 
     Json ToJson() const;
     static std::optional<DataMapInfo> FromJson(const Json& json, std::string& fault);

@@ -3,26 +3,11 @@
 namespace ninefold {
 
 Json DataDailyInfo::ToJson() const {
-    Json json = Json::object();
-    json["modeId"] = modeId;
-    json["levelIndex"] = levelIndex;
-    json["finishTimes"] = finishTimes;
-    json["isGetReward"] = isGetReward;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataDailyInfo> DataDailyInfo::FromJson(const Json& json, std::string& fault) {
-    DataDailyInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("modeId", info.modeId)
-        .Read("levelIndex", info.levelIndex)
-        .Read("finishTimes", info.finishTimes)
-        .Read("isGetReward", info.isGetReward);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataDailyInfo>(json, fault);
 }
 
 DataPlayerDailyInfo DataPlayerDailyInfo::Default(engine::Random& random) {
@@ -33,21 +18,11 @@ DataPlayerDailyInfo DataPlayerDailyInfo::Default(engine::Random& random) {
 }
 
 Json DataPlayerDailyInfo::ToJson() const {
-    Json json = Json::object();
-    json["levelIndexOffset"] = levelIndexOffset;
-    json["dailyCompletedDic"] = record_json::WriteValue(dailyCompletedDic);
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerDailyInfo> DataPlayerDailyInfo::FromJson(const Json& json, std::string& fault) {
-    DataPlayerDailyInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("levelIndexOffset", info.levelIndexOffset).Read("dailyCompletedDic", info.dailyCompletedDic);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataPlayerDailyInfo>(json, fault);
 }
 
 }  // namespace ninefold

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -17,6 +17,15 @@ struct DataDailyInfo {
     int levelIndex = 0;
     int finishTimes = 0;
     bool isGetReward = false;
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("modeId", r.modeId);
+        v("levelIndex", r.levelIndex);
+        v("finishTimes", r.finishTimes);
+        v("isGetReward", r.isGetReward);
+    }
 
     Json ToJson() const;
     static std::optional<DataDailyInfo> FromJson(const Json& json, std::string& fault);
@@ -28,6 +37,13 @@ struct DataPlayerDailyInfo {
     std::optional<std::map<int, std::map<int, std::vector<DataDailyInfo>>>> dailyCompletedDic;
 
     static DataPlayerDailyInfo Default(engine::Random& random);
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("levelIndexOffset", r.levelIndexOffset);
+        v("dailyCompletedDic", r.dailyCompletedDic);
+    }
 
     Json ToJson() const;
     static std::optional<DataPlayerDailyInfo> FromJson(const Json& json, std::string& fault);

@@ -2,8 +2,6 @@
 
 namespace ninefold {
 
-using record_json::WriteValue;
-
 DataPlayerInfo DataPlayerInfo::Default() {
     DataPlayerInfo info;
     info.coins = 150;
@@ -21,32 +19,11 @@ std::string DataPlayerInfo::FindFault() const {
 }
 
 Json DataPlayerInfo::ToJson() const {
-    Json json = Json::object();
-    json["startTimes"] = startTimes;
-    json["dailyStartTimes"] = dailyStartTimes;
-    json["bestScoreEver"] = bestScoreEver;
-    json["coins"] = coins;
-    json["mTrophyToScoreRank"] = mTrophyToScoreRank;
-    json["trophyList"] = WriteValue(trophyList);
-    json["scoreRecords"] = WriteValue(scoreRecords);
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerInfo> DataPlayerInfo::FromJson(const Json& json, std::string& fault) {
-    DataPlayerInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("startTimes", info.startTimes)
-        .Read("dailyStartTimes", info.dailyStartTimes)
-        .Read("bestScoreEver", info.bestScoreEver)
-        .Read("coins", info.coins)
-        .Read("mTrophyToScoreRank", info.mTrophyToScoreRank)
-        .Read("trophyList", info.trophyList)
-        .Read("scoreRecords", info.scoreRecords);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataPlayerInfo>(json, fault);
 }
 
 }  // namespace ninefold

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -25,6 +25,18 @@ struct DataPlayerInfo {
 
     // A new player: 150 coins, no trophies, no results.
     static DataPlayerInfo Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("startTimes", r.startTimes);
+        v("dailyStartTimes", r.dailyStartTimes);
+        v("bestScoreEver", r.bestScoreEver);
+        v("coins", r.coins);
+        v("mTrophyToScoreRank", r.mTrophyToScoreRank);
+        v("trophyList", r.trophyList);
+        v("scoreRecords", r.scoreRecords);
+    }
 
     // Coins below 0 or a trophy index that is no trophy, which no play can reach: the
     // record is damaged. Empty when sound.

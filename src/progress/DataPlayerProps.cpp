@@ -16,21 +16,11 @@ std::string DataPlayerProps::FindFault() const {
 }
 
 Json DataPlayerProps::ToJson() const {
-    Json json = Json::object();
-    json["rotate"] = rotate;
-    json["refresh"] = refresh;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerProps> DataPlayerProps::FromJson(const Json& json, std::string& fault) {
-    DataPlayerProps props;
-    record_json::MemberReader reader(json);
-    reader.Read("rotate", props.rotate).Read("refresh", props.refresh);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return props;
+    return record_json::ReadFields<DataPlayerProps>(json, fault);
 }
 
 }  // namespace ninefold

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -13,6 +13,13 @@ struct DataPlayerProps {
 
     // A new player gets five of each.
     static DataPlayerProps Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("rotate", r.rotate);
+        v("refresh", r.refresh);
+    }
 
     // A count below 0, which no play can reach: the record is damaged. Empty when sound.
     std::string FindFault() const;

@@ -9,21 +9,11 @@ DataPlayerRank DataPlayerRank::Default() {
 }
 
 Json DataPlayerRank::ToJson() const {
-    Json json = Json::object();
-    json["rank"] = rank;
-    json["rankIcon"] = rankIcon();
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerRank> DataPlayerRank::FromJson(const Json& json, std::string& fault) {
-    DataPlayerRank rank;
-    record_json::MemberReader reader(json);
-    reader.Read("rank", rank.rank);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return rank;
+    return record_json::ReadFields<DataPlayerRank>(json, fault);
 }
 
 }  // namespace ninefold

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -14,6 +14,13 @@ struct DataPlayerRank {
     std::string rankIcon() const { return "1x-img_trophy0" + std::to_string(rank); }
 
     static DataPlayerRank Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("rank", r.rank);
+        v.WriteOnly("rankIcon", r.rankIcon());
+    }
 
     Json ToJson() const;
     static std::optional<DataPlayerRank> FromJson(const Json& json, std::string& fault);

@@ -14,24 +14,11 @@ std::string DataPlayerRewardInfo::FindFault() const {
 }
 
 Json DataPlayerRewardInfo::ToJson() const {
-    Json json = Json::object();
-    json["currentPhase"] = currentPhase;
-    json["scoreInTotal"] = scoreInTotal;
-    json["targetScore"] = targetScore;
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerRewardInfo> DataPlayerRewardInfo::FromJson(const Json& json, std::string& fault) {
-    DataPlayerRewardInfo info;
-    record_json::MemberReader reader(json);
-    reader.Read("currentPhase", info.currentPhase)
-        .Read("scoreInTotal", info.scoreInTotal)
-        .Read("targetScore", info.targetScore);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return info;
+    return record_json::ReadFields<DataPlayerRewardInfo>(json, fault);
 }
 
 }  // namespace ninefold

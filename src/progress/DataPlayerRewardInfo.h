@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -15,6 +15,14 @@ struct DataPlayerRewardInfo {
 
     // A new player starts in phase 1.
     static DataPlayerRewardInfo Default();
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("currentPhase", r.currentPhase);
+        v("scoreInTotal", r.scoreInTotal);
+        v("targetScore", r.targetScore);
+    }
 
     // A phase below the first, which no play can reach: the record is damaged. Empty when
     // sound.

@@ -40,28 +40,11 @@ bool DataPlayerScoreRecord::RefreshRecord(const engine::DateTime& date) {
 }
 
 Json DataPlayerScoreRecord::ToJson() const {
-    Json json = Json::object();
-    json["bestScoreToday"] = bestScoreToday;
-    json["bestScoreThisWeek"] = bestScoreThisWeek;
-    json["bestScoreThisMonth"] = bestScoreThisMonth;
-    json["bestScoreThisYear"] = bestScoreThisYear;
-    json["logicDate"] = record_json::WriteValue(logicDate);
-    return json;
+    return record_json::WriteFields(*this);
 }
 
 std::optional<DataPlayerScoreRecord> DataPlayerScoreRecord::FromJson(const Json& json, std::string& fault) {
-    DataPlayerScoreRecord record;
-    record_json::MemberReader reader(json);
-    reader.Read("bestScoreToday", record.bestScoreToday)
-        .Read("bestScoreThisWeek", record.bestScoreThisWeek)
-        .Read("bestScoreThisMonth", record.bestScoreThisMonth)
-        .Read("bestScoreThisYear", record.bestScoreThisYear)
-        .Read("logicDate", record.logicDate);
-    if (!reader.ok()) {
-        fault = reader.fault();
-        return std::nullopt;
-    }
-    return record;
+    return record_json::ReadFields<DataPlayerScoreRecord>(json, fault);
 }
 
 }  // namespace ninefold

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 
@@ -24,6 +24,16 @@ struct DataPlayerScoreRecord {
     // Moves the record on to date: the bests of periods that ended since logicDate
     // start again from 0. False when date is logicDate and nothing changed.
     bool RefreshRecord(const engine::DateTime& date);
+
+    // The stored members, in their stored order: ToJson writes them, FromJson reads them.
+    template <class V, class Self>
+    static void Fields(V& v, Self& r) {
+        v("bestScoreToday", r.bestScoreToday);
+        v("bestScoreThisWeek", r.bestScoreThisWeek);
+        v("bestScoreThisMonth", r.bestScoreThisMonth);
+        v("bestScoreThisYear", r.bestScoreThisYear);
+        v("logicDate", r.logicDate);
+    }
 
     Json ToJson() const;
     static std::optional<DataPlayerScoreRecord> FromJson(const Json& json, std::string& fault);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace engine {
 class PreferenceStore;

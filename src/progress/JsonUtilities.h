@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

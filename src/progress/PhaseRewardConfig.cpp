@@ -1,7 +1,7 @@
 #include "progress/PhaseRewardConfig.h"
 
 #include "engine/Log.h"
-#include "progress/RecordJson.h"
+#include "runtime/RecordJson.h"
 
 namespace ninefold {
 

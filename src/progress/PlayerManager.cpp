@@ -10,8 +10,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "progress/DataConfig.h"
 #include "progress/DataSaveHelper.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

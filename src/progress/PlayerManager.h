@@ -9,8 +9,6 @@
 
 #include "engine/Clock.h"
 #include "jigsaw/DataJigsawLevel.h"
-#include "modes/GameState.h"
-#include "pieces/PropType.h"
 #include "progress/DataChallengeMonthlyRecord.h"
 #include "progress/DataDailyTaskInfo.h"
 #include "progress/DataGuidenceInfo.h"
@@ -23,7 +21,9 @@
 #include "progress/DataPlayerRewardInfo.h"
 #include "progress/DataPlayerScoreRecord.h"
 #include "progress/DataReward.h"
-#include "shell/Singleton.h"
+#include "runtime/GameState.h"
+#include "runtime/PropType.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

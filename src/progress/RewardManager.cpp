@@ -5,8 +5,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -11,7 +11,7 @@
 
 #include "progress/DataReward.h"
 #include "progress/PhaseRewardConfig.h"
-#include "shell/Singleton.h"
+#include "runtime/Singleton.h"
 
 namespace ninefold {
 

@@ -18,6 +18,7 @@ std::string Needs(const std::string& valueName) {
     if (valueName == "FILE") return "a file name";
     if (valueName == "WxH") return "a size WxH";
     if (valueName == "YYYY-MM-DD") return "a date YYYY-MM-DD";
+    if (valueName == "SCENE") return "a scene name";
     if (valueName.size() == 1) return "a number";
     return "a value";
 }
@@ -31,6 +32,15 @@ OptionTable& OptionTable::Flag(std::string name, std::string help, bool& field) 
 
 OptionTable& OptionTable::Path(std::string name, std::string valueName, std::string help,
                                std::filesystem::path& field) {
+    return Custom(std::move(name), std::move(valueName), std::move(help),
+                  [&field](const std::string& value, std::string&) {
+                      field = value;
+                      return true;
+                  });
+}
+
+OptionTable& OptionTable::Text(std::string name, std::string valueName, std::string help,
+                               std::string& field) {
     return Custom(std::move(name), std::move(valueName), std::move(help),
                   [&field](const std::string& value, std::string&) {
                       field = value;

@@ -20,6 +20,7 @@ class OptionTable {
     OptionTable& Flag(std::string name, std::string help, bool& field);
     OptionTable& Path(std::string name, std::string valueName, std::string help,
                       std::filesystem::path& field);
+    OptionTable& Text(std::string name, std::string valueName, std::string help, std::string& field);
     // A whole number from min to max; refused values read "<name>: '<value>' is not <what>".
     OptionTable& Integer(std::string name, std::string valueName, std::string help, long long min,
                          long long max, std::string what, std::function<void(long long)> store);

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "shell/BotCommand.h"
 #include "shell/CommandLine.h"
+#include "shell/DataFolderLock.h"
 #include "shell/GameScene.h"
+#include "shell/SceneSetup.h"
 #include "showcase/Showcase.h"
 
 namespace ninefold {
@@ -43,8 +46,10 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         });
     AddSeedOption(table, "seed of the game's random draws (default: from the clock)", o.seed);
     table.Path("--screenshot", "FILE", "render headless and write a PNG of the screen", o.screenshot)
-        .Integer("--frames", "N", "frames to run before the screenshot (default: until animations settle)", 1,
-                 1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
+        .Integer("--frames", "N",
+                 "frames to run before the screenshot (default: until animations settle);\n"
+                 "in a window, frames to show before it closes",
+                 1, 1000000, "a number of frames", [&o](long long n) { o.frames = static_cast<int>(n); })
         .Custom("--size", "WxH", "screen size in pixels (default 540x960)",
                 [&o](const std::string& v, std::string& error) {
                     auto x = v.find('x');
@@ -61,6 +66,7 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
                  [&o](long long n) { o.dpi = static_cast<float>(n); })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
+        .Text("--scene", "SCENE", "open on home, game, pause, result or rate", o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)
@@ -93,22 +99,51 @@ std::filesystem::path DefaultDataDir() {
 }
 
 namespace {
-void BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
-    if (o.showcase)
+// Empty, or why the screen asked for by --scene was not reached.
+std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) {
+    if (o.showcase) {
         BuildShowcase(app);
-    else
-        BuildGameScene(app);
+        return "";
+    }
+    BuildGameScene(app);
+    return o.scene.empty() ? "" : SetUpScene(app, o.scene);
+}
+
+struct QuitCountdown {
+    engine::Application* app;
+    std::shared_ptr<int> left;
+    void operator()() const {
+        if (--*left <= 0)
+            app->Quit();
+        else
+            app->RunOnce(*this);
+    }
+};
+
+// Asks the window loop to stop once frames frames have been stepped and presented: the
+// request is made at the start of the last one, which the loop still finishes.
+void QuitAfterFrames(engine::Application& app, int frames) {
+    app.RunOnce(QuitCountdown{&app, std::make_shared<int>(frames)});
 }
 
 int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     // A folder of the run's own: screenshots never touch a player's data.
     TemporaryFolder temp("ninefold-");
     if (config.dataDir.empty()) config.dataDir = temp.path();
+    std::string error;
+    auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 3;
+    }
     // Frames are only stepped, not drawn, until the one that is saved.
     config.headless = true;
     config.offscreen = false;
     engine::Application app(config);
-    BuildFirstScreen(o, app);
+    if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+        std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+        return 2;
+    }
     constexpr float kDt = 1.0f / 60.0f;
     if (o.frames > 0) {
         for (int i = 0; i < o.frames; ++i) app.Step(kDt);
@@ -128,6 +163,15 @@ int RunScreenshot(const ProgramOptions& o, engine::AppConfig config) {
     return 0;
 }
 }  // namespace
+
+engine::AppConfig GameAppConfig() {
+    engine::AppConfig config;
+    config.title = "Ninefold";
+    config.resourceVariable = "NINEFOLD_RESOURCES";
+    config.installName = "ninefold";
+    config.logFileName = "ninefold.log";
+    return config;
+}
 
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -156,7 +200,7 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
 
-    engine::AppConfig config;
+    engine::AppConfig config = GameAppConfig();
     config.width = o.width;
     config.height = o.height;
     config.dpi = o.dpi;
@@ -169,17 +213,28 @@ int RunProgram(int argc, char** argv) {
     try {
         if (!o.screenshot.empty()) return RunScreenshot(o, config);
         if (config.dataDir.empty()) config.dataDir = DefaultDataDir();
+        // Never two games on one data folder; released after the game has shut down.
+        auto lock = DataFolderLock::Acquire(config.dataDir, error);
+        if (!lock) {
+            std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+            return 3;
+        }
         config.headless = o.headless;
         // The one line a terminal gets at start: where the progress and the full log are.
-        std::fprintf(stderr, "ninefold %s: data in %s (log: ninefold.log there)\n", NINEFOLD_VERSION,
-                     config.dataDir.c_str());
+        std::fprintf(stderr, "ninefold %s: data in %s (log: %s there)\n", NINEFOLD_VERSION,
+                     config.dataDir.c_str(), config.logFileName.c_str());
         engine::Application app(config);
-        BuildFirstScreen(o, app);
+        if (std::string fault = BuildFirstScreen(o, app); !fault.empty()) {
+            std::fprintf(stderr, "ninefold: --scene: %s\n", fault.c_str());
+            return 2;
+        }
         if (o.headless) {
             int frames = o.frames > 0 ? o.frames : 600;
             for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
             return 0;
         }
+        // --frames in a window: it closes after that many frames (timing a start-up, say).
+        if (o.frames > 0) QuitAfterFrames(app, o.frames);
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ninefold: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 
 namespace ninefold {
@@ -24,6 +25,7 @@ struct ProgramOptions {
     bool version = false;
     bool showcase = false;
     bool verbose = false;
+    std::string scene;  // empty: the game opens on its home screen
 };
 
 // Parses the command line; on a bad option writes the reason into error.
@@ -31,6 +33,11 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 std::string UsageText();
 // NINEFOLD_DATA_DIR, else $XDG_DATA_HOME/ninefold, else ~/.local/share/ninefold.
 std::filesystem::path DefaultDataDir();
+
+// The engine's settings as the game has them: the window's title "Ninefold", resources also
+// named by NINEFOLD_RESOURCES or installed in share/ninefold, the log in "ninefold.log". Every
+// run of the game starts from it: the window, the screenshots, the bot, the tests' harness.
+engine::AppConfig GameAppConfig();
 
 int RunProgram(int argc, char** argv);
 

@@ -14,8 +14,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Object.h"
-#include "shell/Callback.h"
-#include "shell/Singleton.h"
+#include "runtime/Callback.h"
+#include "runtime/Singleton.h"
 
 namespace engine {
 class GameObject;

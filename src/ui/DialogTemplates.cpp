@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UiBuild.h"
+#include "ui/ColumnFit.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
@@ -54,7 +55,10 @@ DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bo
     frame.shade->transform().StretchToParent();
     frame.shade->color = Color(kShadeColour.r, kShadeColour.g, kShadeColour.b, shadeAlpha);
     frame.shade->raycastTarget = shadeBlocks;
-    frame.panel = Node("Panel", frame.root, {0, 0}, {1440, 2560});
+    // The panel's holder lies on a column fitted to the screen (ColumnFit).
+    GameObject* column = Node("Column", frame.root, {0, 0}, ColumnFit::kColumn);
+    column->AddComponent<ColumnFit>();
+    frame.panel = Node("Panel", column, {0, 0}, ColumnFit::kColumn);
     frame.panel->AddComponent<engine::CanvasGroup>();
     return frame;
 }
@@ -63,12 +67,12 @@ DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bo
 // in; "Close": it shrinks back to 0.8 and everything fades out.
 engine::Animator* AddOpenClose(GameObject* root, float shadeAlpha) {
     engine::AnimationClip open(UIDialog::OPEN_ANIM_NAME, kOpenSeconds, false);
-    open.AddScale("Panel", {{0, 0.8f}, {kOpenSeconds, 1, engine::Ease::OutBack}});
-    open.AddCanvasGroupAlpha("Panel", {{0, 0}, {0.16f, 1, engine::Ease::OutQuad}});
+    open.AddScale("Column/Panel", {{0, 0.8f}, {kOpenSeconds, 1, engine::Ease::OutBack}});
+    open.AddCanvasGroupAlpha("Column/Panel", {{0, 0}, {0.16f, 1, engine::Ease::OutQuad}});
     open.AddGraphicAlpha("Shade", {{0, 0}, {0.18f, shadeAlpha, engine::Ease::OutQuad}});
     engine::AnimationClip close(UIDialog::CLOSE_ANIM_NAME, kCloseSeconds, false);
-    close.AddScale("Panel", {{0, 1}, {kCloseSeconds, 0.8f, engine::Ease::InQuad}});
-    close.AddCanvasGroupAlpha("Panel", {{0, 1}, {kCloseSeconds, 0, engine::Ease::InQuad}});
+    close.AddScale("Column/Panel", {{0, 1}, {kCloseSeconds, 0.8f, engine::Ease::InQuad}});
+    close.AddCanvasGroupAlpha("Column/Panel", {{0, 1}, {kCloseSeconds, 0, engine::Ease::InQuad}});
     close.AddGraphicAlpha("Shade", {{0, shadeAlpha}, {kCloseSeconds, 0, engine::Ease::InQuad}});
 
     auto* animator = root->AddComponent<engine::Animator>();
@@ -94,13 +98,21 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
     // The panel itself swallows taps that miss its buttons.
     panel->raycastTarget = true;
     const float top = size.y * 0.5f;
-    MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, top - 10}, {size.x * 0.86f, 230});
-    // The title stays on the ribbon's band, short of its folded ends.
-    Text* title = Label("Title", panel->gameObject(), {0, top + 4}, {size.x * 0.6f, 130}, 84, palette::kCream,
-                        titleTerm);
+    const float ribbonY = top - 10;
+    MakeImage("Ribbon", panel->gameObject(), "ribbon_gold", {0, ribbonY},
+              {size.x * 0.86f, DialogRibbon::kHeight});
+    // The title stays on the ribbon's band, short of its folded ends, and between its
+    // stitched lines: a descender crossing the lower line looks crowded.
+    const float ribbonTop = ribbonY + DialogRibbon::kHeight * 0.5f;
+    const float upper =
+        ribbonTop - DialogRibbon::kUpperStitch * DialogRibbon::kHeight - DialogRibbon::kStitchGap;
+    const float lower =
+        ribbonTop - DialogRibbon::kLowerStitch * DialogRibbon::kHeight + DialogRibbon::kStitchGap;
+    Text* title = Label("Title", panel->gameObject(), {0, (upper + lower) * 0.5f},
+                        {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream, titleTerm);
     title->bestFit = true;
-    title->maxSize = 84;
-    title->minSize = 40;
+    title->maxSize = DialogRibbon::kTitleSize;
+    title->minSize = 36;
     title->wrap = false;
     return panel->gameObject();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "effects/AnimationController.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
@@ -17,7 +18,6 @@
 #include "engine/Sequence.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "ui/AnimationController.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold::effect_look {
@@ -71,7 +71,7 @@ class PopUpMotion : public engine::Component {
     engine::SequencePtr sequence_;
 };
 
-GameObject* Part(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
+GameObject* ChildAt(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetAnchoredPosition(at);
     go->transform().SetSizeDelta(size);
@@ -82,7 +82,7 @@ GameObject* Part(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
 // screen that owns that layer decides what lies above it (dialogs must); it never
 // takes a touch meant for the board beneath.
 GameObject* EffectRoot(const char* name, GameObject* parent, Vec2 size) {
-    GameObject* root = Part(name, parent, {0, 0}, size);
+    GameObject* root = ChildAt(name, parent, {0, 0}, size);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->interactable = false;
     group->blocksRaycasts = false;
@@ -91,7 +91,7 @@ GameObject* EffectRoot(const char* name, GameObject* parent, Vec2 size) {
 
 engine::Image* Picture(const char* name, GameObject* parent, std::string_view sprite, Vec2 at, Vec2 size,
                        Color colour = Color::White()) {
-    auto* image = Part(name, parent, at, size)->AddComponent<engine::Image>();
+    auto* image = ChildAt(name, parent, at, size)->AddComponent<engine::Image>();
     image->SetSprite(sprite);
     image->color = colour;
     image->raycastTarget = false;
@@ -101,7 +101,7 @@ engine::Image* Picture(const char* name, GameObject* parent, std::string_view sp
 // Bold, outlined and shadowed: readable over any block colour.
 engine::Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
                     Color outline, float outlineWidth) {
-    auto* text = Part(name, parent, at, size)->AddComponent<engine::Text>();
+    auto* text = ChildAt(name, parent, at, size)->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->color = colour;
     text->bold = true;
@@ -124,7 +124,7 @@ engine::CanvasGroup* Group(GameObject* go) {
 
 // Gold stars and sparks thrown out of the middle of the effect.
 engine::ParticleBurst* Sparkles(GameObject* parent, int count, float speedMax) {
-    GameObject* go = Part("Sparkles", parent, {0, 0}, {10, 10});
+    GameObject* go = ChildAt("Sparkles", parent, {0, 0}, {10, 10});
     auto* burst = go->AddComponent<engine::ParticleBurst>();
     engine::Resources& resources = go->scene()->app().resources();
     for (const char* sprite : {"particle_star", "particle_spark", "particle_star"})
@@ -161,7 +161,7 @@ constexpr float kScoreRise = 190.0f;
 
 GameObject* BuildScore(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfScore", parent, {420, 200});
-    GameObject* content = Part("Content", root, {0, 0}, {420, 200});
+    GameObject* content = ChildAt("Content", root, {0, 0}, {420, 200});
     engine::CanvasGroup* fade = Group(content);
     Label("TextScore", content, {0, 0}, {420, 200}, 104, palette::kCream, kInkOutline, 7)->SetText("+0");
 
@@ -192,7 +192,7 @@ GameObject* BuildCombo(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfCombo", parent, {1000, 700});
     engine::Image* rays = Picture("Rays", root, "ef_rays", {0, 30}, {1000, 1000}, kGoldGlow.WithAlpha(0.3f));
     engine::Image* glow = Picture("Glow", root, "glow_soft", {0, 30}, {900, 760}, kGoldGlow.WithAlpha(0.6f));
-    GameObject* content = Part("Content", root, {0, 0}, {1000, 700});
+    GameObject* content = ChildAt("Content", root, {0, 0}, {1000, 700});
     engine::CanvasGroup* fade = Group(content);
     engine::Text* number =
         Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11);
@@ -256,7 +256,7 @@ GameObject* BuildCombo(GameObject* parent) {
 
 GameObject* BuildGood(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfGood", parent, {640, 320});
-    GameObject* content = Part("Content", root, {0, 0}, {640, 320});
+    GameObject* content = ChildAt("Content", root, {0, 0}, {640, 320});
     engine::CanvasGroup* fade = Group(content);
     engine::Image* glow =
         Picture("Glow", content, "glow_soft", {0, 30}, {620, 300}, kGoldGlow.WithAlpha(0.35f));
@@ -298,12 +298,12 @@ GameObject* BuildGood(GameObject* parent) {
 
 GameObject* BuildNoSpace(GameObject* parent) {
     GameObject* root = EffectRoot("ItemNoMoveTip", parent, {1440, 320});
-    GameObject* band = Part("Band", root, {0, 0}, {1800, 280});
+    GameObject* band = ChildAt("Band", root, {0, 0}, {1800, 280});
     engine::CanvasGroup* bandFade = Group(band);
     Picture("Shade", band, "ef_band", {0, 0}, {1800, 280}, kBandColour);
     Picture("LineTop", band, "ef_band_line", {0, 128}, {1800, 14}, palette::kGold);
     Picture("LineBottom", band, "ef_band_line", {0, -128}, {1800, 14}, palette::kGold);
-    GameObject* words = Part("Words", root, {0, 0}, {1400, 240});
+    GameObject* words = ChildAt("Words", root, {0, 0}, {1400, 240});
     engine::CanvasGroup* wordsFade = Group(words);
     engine::Text* tip = Label("TextTip", words, {0, 4}, {1400, 200}, 128, palette::kCream, kInkOutline, 8);
     tip->SetTerm("PUBLIC_TEXT_NOSPACE");
@@ -337,7 +337,7 @@ GameObject* BuildNoSpace(GameObject* parent) {
 
 GameObject* BuildNewBest(GameObject* parent) {
     GameObject* root = EffectRoot(AnimationController::kNewBestName, parent, {800, 360});
-    GameObject* content = Part("Content", root, {0, 0}, {800, 360});
+    GameObject* content = ChildAt("Content", root, {0, 0}, {800, 360});
     engine::CanvasGroup* fade = Group(content);
     engine::Image* glow =
         Picture("Glow", content, "glow_soft", {0, 10}, {860, 420}, kGoldGlow.WithAlpha(0.5f));

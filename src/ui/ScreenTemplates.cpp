@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UiBuild.h"
+#include "ui/ColumnFit.h"
 #include "ui/UIHome.h"
 #include "ui/UITrophyDisplay.h"
 #include "ui/UITrophyItem.h"
@@ -85,11 +86,36 @@ Text* IconLabel(Button* button, const char* icon, float iconSize, float fontSize
     return label;
 }
 
+constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
+
+// The column that a screen's or dialog's content lies on (see ColumnFit).
+GameObject* Column(GameObject* root) {
+    GameObject* column = Node("Column", root, {0, 0}, ColumnFit::kColumn);
+    column->AddComponent<ColumnFit>();
+    return column;
+}
+
+// Content that fills the column, so that its children can keep to its edges.
+GameObject* ColumnContent(GameObject* root) {
+    GameObject* content = Node("Content", Column(root), {0, 0}, ColumnFit::kColumn);
+    content->transform().StretchToParent();
+    return content;
+}
+
+// Keeps a node's place on the 2560-unit column, measured from its top or bottom edge.
+void PinTo(GameObject* go, float edge) {
+    const Vec2 at = go->transform().AnchoredPosition();
+    go->transform().SetAnchors({0.5f, edge}, {0.5f, edge});
+    go->transform().SetAnchoredPosition({at.x, at.y + (edge > 0.5f ? -kHalfHeight : kHalfHeight)});
+}
+
+// A screen's background covers the whole screen, under a notch too.
 void StretchedBackground(GameObject* root) {
     root->transform().StretchToParent();
-    Image* background = root->AddComponent<Image>();
-    background->SetSprite(std::string_view("bg_gradient"));
-    Image* pattern = MakeImage("Pattern", root, "bg_pattern", {0, 0}, {0, 0});
+    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
+    background->raycastTarget = true;
+    background->gameObject()->AddComponent<ScreenFill>();
+    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {0, 0});
     pattern->transform().StretchToParent();
     pattern->color = Color(1, 1, 1, 0.35f);
 }
@@ -126,12 +152,14 @@ GameObject* BuildHome(GameObject* parent) {
     root->SetActive(false);
     StretchedBackground(root);
     UIHome* home = root->AddComponent<UIHome>();
-    GameObject* content = Node("Content", root, {0, 0}, {1440, 2560});
+    GameObject* content = ColumnContent(root);
 
     // The top bar: options on the left, coins and the shop on the right.
     home->btnOptioin = RoundIconButton("BtnOptions", content, {-560, 1150}, 170, "icon_settings");
     home->btnOptioin->gameObject()->SetActive(false);
-    GameObject* coins = Node("Coins", content, {460, 1150}, {360, 120});
+    PinTo(home->btnOptioin->gameObject(), 1);
+    GameObject* coins = Node("Coins", content, {440, 1150}, {400, 120});
+    PinTo(coins, 1);
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {330, 104}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-140, 0}, {120, 120});
     home->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {220, 96}, 64, palette::kCream);
@@ -174,6 +202,7 @@ GameObject* BuildHome(GameObject* parent) {
 
     // Two pieces tumbling in at the bottom corners.
     GameObject* decor = Node("Decor", content, {0, 0}, {1440, 2560});
+    decor->transform().StretchToParent();
     struct Piece {
         const char* name;
         const char* sprite;
@@ -188,11 +217,12 @@ GameObject* BuildHome(GameObject* parent) {
     for (const Piece& piece : pieces) {
         GameObject* group = Node(piece.name, decor, piece.at, {420, 280});
         group->transform().SetLocalRotation(piece.degrees);
+        PinTo(group, 0);
         for (const Vec2& cell : piece.cells)
             MakeImage("Block", group, piece.sprite, cell, {140, 140})->color = Color(1, 1, 1, 0.85f);
     }
 
-    home->anim = ScreenAnimator(root, "Content");
+    home->anim = ScreenAnimator(root, "Column/Content");
     return root;
 }
 
@@ -206,20 +236,20 @@ Animator* ResultAnimator(GameObject* root, bool newBest) {
     Animator* animator = root->AddComponent<Animator>();
     AnimationClip open("Open", 0.5f);
     open.AddCanvasGroupAlpha("", {{0, 0}, {0.18f, 1, Ease::OutQuad}});
-    open.AddScale("Panel", {{0, 0.7f}, {0.32f, 1, Ease::OutBack}});
-    open.AddScale("Panel/Ribbon", {{0, 0.4f}, {0.12f, 0.4f}, {0.4f, 1, Ease::OutBack}});
-    open.AddScale("Panel/Trophy", {{0, 0}, {0.18f, 0}, {0.5f, 1, Ease::OutBack}});
-    if (newBest) open.AddScale("Panel/Stars", {{0, 0}, {0.3f, 0}, {0.5f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel", {{0, 0.7f}, {0.32f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel/Ribbon", {{0, 0.4f}, {0.12f, 0.4f}, {0.4f, 1, Ease::OutBack}});
+    open.AddScale("Column/Panel/Trophy", {{0, 0}, {0.18f, 0}, {0.5f, 1, Ease::OutBack}});
+    if (newBest) open.AddScale("Column/Panel/Stars", {{0, 0}, {0.3f, 0}, {0.5f, 1, Ease::OutBack}});
     AnimationClip close("Close", 0.2f);
     close.AddCanvasGroupAlpha("", {{0, 1}, {0.2f, 0, Ease::InQuad}});
-    close.AddScale("Panel", {{0, 1}, {0.2f, 0.85f, Ease::InQuad}});
+    close.AddScale("Column/Panel", {{0, 1}, {0.2f, 0.85f, Ease::InQuad}});
     animator->AddState(0, "Open", std::move(open));
     animator->AddState(0, "Close", std::move(close));
     animator->SetDefaultState(0, "");
     if (newBest) {
         // The burst of light behind the trophy turns slowly for as long as the dialog shows.
         AnimationClip spin("Spin", 16.0f, true);
-        spin.AddRotation("Panel/Rays", {{0, 0}, {16.0f, -360}});
+        spin.AddRotation("Column/Panel/Rays", {{0, 0}, {16.0f, -360}});
         animator->AddState(1, "Spin", std::move(spin));
     }
     return animator;
@@ -234,7 +264,7 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
     UIWin* win = root->AddComponent<UIWin>();
     win->hasNewRecord = newBest;
 
-    GameObject* panel = Node("Panel", root, {0, -20}, {1180, 1600});
+    GameObject* panel = Node("Panel", Column(root), {0, -20}, {1180, 1600});
     MakeImage("Card", panel, "ui_panel", {0, 0}, {1180, 1600}, Image::Type::Sliced);
 
     Image* ribbon = MakeImage("Ribbon", panel, newBest ? "ribbon_gold" : "ribbon_red", {0, 790}, {1080, 315});
@@ -305,9 +335,10 @@ GameObject* BuildTrophyDisplay(GameObject* parent) {
     root->SetActive(false);
     StretchedBackground(root);
     UITrophyDisplay* screen = root->AddComponent<UITrophyDisplay>();
-    GameObject* content = Node("Content", root, {0, 0}, {1440, 2560});
+    GameObject* content = ColumnContent(root);
 
     screen->closeButton = RoundIconButton("BtnClose", content, {-560, 1150}, 170, "icon_back");
+    PinTo(screen->closeButton->gameObject(), 1);
     Image* ribbon = MakeImage("Ribbon", content, "ribbon_blue", {0, 960}, {1000, 292});
     Text* title = Label("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 96, Color::White());
     title->bold = true;
@@ -328,7 +359,7 @@ GameObject* BuildTrophyDisplay(GameObject* parent) {
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     screen->trophyManagerTF = grid;
 
-    screen->anim = ScreenAnimator(root, "Content");
+    screen->anim = ScreenAnimator(root, "Column/Content");
     return root;
 }
 

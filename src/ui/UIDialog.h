@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "shell/TypeName.h"
+#include "runtime/TypeName.h"
 #include "ui/VornView.h"
 
 namespace engine {

@@ -1,8 +1,6 @@
 #include "ui/UIFloatDialog.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "shell/CurrentTopDialog.h"
 
 namespace ninefold {
 
@@ -16,19 +14,11 @@ void UIFloatDialog::ActivateForShow() {
 }
 
 void UIFloatDialog::SignInFloatParentDialog(VornView* parent) {
-    floatParentDialog = parent;
-    if (parent) parent->SignInFloatSonDialog(this);
+    SignInOver(floatParentDialog, parent);
 }
 
 void UIFloatDialog::MakeRelationship() {
-    CurrentTopDialog* top = CurrentTopDialog::Instance();
-    if (!top) return;
-    VornView* current = top->mCurrentTopDialog.Get();
-    if (current && current != this) {
-        engine::LogInfo("CurrentTopDialog.Instance.mCurrentTopDialog = " + current->ToString());
-        SignInFloatParentDialog(current);
-    }
-    top->mCurrentTopDialog = this;
+    FloatOverTop();
 }
 
 void UIFloatDialog::DoSignOut() {

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/BlockAnalytics.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
+#include "effects/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -16,13 +19,13 @@
 #include "engine/Time.h"
 #include "engine/UiBuild.h"
 #include "modes/GameSudoku.h"
-#include "pieces/PropItem.h"
-#include "pieces/PropMangager.h"
 #include "pieces/SaveBox.h"
+#include "progress/DataMapInfo.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
-#include "ui/AnimationController.h"
-#include "ui/AudioManager.h"
+#include "ui/ColumnFit.h"
+#include "ui/PropItem.h"
+#include "ui/PropMangager.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -38,17 +41,36 @@ using engine::ui::Node;
 
 namespace {
 
-// The layout on the 1440 x 2560 reference screen, centre origin.
-constexpr float kBoardY = 90.0f;
-constexpr float kTrayY = -900.0f;
-constexpr float kSlotSize = 320.0f;
-constexpr float kSlotX[3] = {-530, -180, 170};
-constexpr float kSaveBoxX = 520.0f;
-constexpr float kPropsY = -1170.0f;
+// The layout on the 1440 x 2560 column, centre origin (see ColumnFit). The header is
+// pinned to the column's top, the props to its bottom; the board and the tray stay in
+// the middle. Everything keeps 40 or more units from the column's edges.
+constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
 constexpr float kHeaderRowY = 1150.0f;
-constexpr float kScoreY = 1010.0f;
-constexpr float kBarY = 875.0f;
+constexpr float kScoreY = 985.0f;
+constexpr engine::Vec2 kScoreSize{700, 170};
+constexpr float kBarY = 850.0f;
 constexpr float kBarWidth = 760.0f;
+constexpr float kBoardY = 75.0f;
+constexpr float kBoardHalf = 705.0f;
+constexpr float kTrayY = -820.0f;
+constexpr float kSlotSize = 320.0f;
+constexpr float kSlotX[3] = {-520, -180, 160};
+constexpr float kSaveBoxX = 520.0f;
+constexpr float kSaveBoxSize = 260.0f;
+constexpr float kPropsY = -1110.0f;
+
+// Keeps a node's place on the 2560-unit column, measured from the column's top or
+// bottom edge, so it follows that edge on taller screens.
+void PinTop(GameObject* go) {
+    const Vec2 at = go->transform().AnchoredPosition();
+    go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
+}
+void PinBottom(GameObject* go) {
+    const Vec2 at = go->transform().AnchoredPosition();
+    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
+}
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
     return engine::ui::MakeText(name, parent, at, size, fontSize, colour, palette::kTextShadow);
@@ -71,8 +93,8 @@ GameObject* FindByName(const std::vector<engine::Ref<GameObject>>& list, const s
 
 // A board holder: the board ("ItemBoard"), and for the square boards the tray with its
 // save box.
-GameObject* BuildHolder(const char* name, GameObject* root, bool withTray) {
-    GameObject* holder = Node(name, root, {0, 0}, {1440, 2560});
+GameObject* BuildHolder(const char* name, GameObject* column, bool withTray) {
+    GameObject* holder = Node(name, column, {0, 0}, ColumnFit::kColumn);
     holder->transform().StretchToParent();
     engine::Resources& resources = engine::Application::Current().resources();
     GameObject* board = resources.Instantiate("Prefabs/MainMap", holder);
@@ -81,16 +103,27 @@ GameObject* BuildHolder(const char* name, GameObject* root, bool withTray) {
     if (!withTray) return holder;
     MainMap* map = board->GetComponent<MainMap>();
     GameObject* tray = Node("Tray", holder, {0, kTrayY}, {1440, kSlotSize});
-    for (int i = 0; i < 3; ++i) {
-        const std::string slotName = "SpawnLocation" + std::to_string(i);
+    const auto& slotNames = DataMapInfo::ClassicTraySlots();
+    for (size_t i = 0; i < slotNames.size(); ++i) {
+        const std::string& slotName = slotNames[i];
         Image* slot = MakeImage(slotName.c_str(), tray, "tray_slot", {kSlotX[i], 0}, {kSlotSize, kSlotSize},
                                 Image::Type::Sliced);
         map->spawnLocations.emplace_back(slot->gameObject());
     }
     GameObject* box = resources.Instantiate("Prefabs/SaveBox", tray);
-    box->transform().SetSize({260, 260});
+    box->transform().SetSize({kSaveBoxSize, kSaveBoxSize});
     box->transform().SetAnchoredPosition({kSaveBoxX, 0});
-    if (auto* collider = box->GetComponent<engine::BoxCollider2D>()) collider->FitToRect();
+    if (auto* collider = box->GetComponent<engine::BoxCollider2D>()) {
+        collider->FitToRect();
+        // A lifted piece rides well above the finger. The box also takes a piece whose
+        // centre is between it and the board, so the finger need not go to the screen's
+        // very edge; a piece whose centre is below the board's edge cannot land on the
+        // board, so no drop is taken from the board.
+        const float boxTop = kTrayY + kSaveBoxSize * 0.5f;
+        const float reach = std::max(0.0f, (kBoardY - kBoardHalf - 10.0f) - boxTop);
+        collider->size.y += reach;
+        collider->offset.y += reach * 0.5f;
+    }
     map->extraArea = box->GetComponent<SaveBox>();
     return holder;
 }
@@ -104,61 +137,82 @@ UIGame* UIGame::Build(GameObject* canvas) {
     GameObject* root = GameObject::Create("UIGame", canvas);
     root->SetActive(false);
     root->transform().StretchToParent();
-    // The background takes the touches that miss everything else, so that a drag that
-    // leaves a piece still reaches the game.
-    Image* background = root->AddComponent<Image>();
-    background->SetSprite(std::string_view("bg_gradient"));
-    MakeImage("Pattern", root, "bg_pattern", {0, 0}, {1440, 2560})->color = Color(1, 1, 1, 0.35f);
+    // The background, over the whole screen, takes the touches that miss everything
+    // else, so that a drag that leaves a piece still reaches the game.
+    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
+    background->raycastTarget = true;
+    background->gameObject()->AddComponent<ScreenFill>();
+    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
+    pattern->transform().StretchToParent();
+    pattern->color = Color(1, 1, 1, 0.35f);
     UIGame* screen = root->AddComponent<UIGame>();
     engine::Ref<UIGame> self(screen);
 
+    // Everything but the background lies on the column, above the banner strip.
+    GameObject* column = Node("Column", root, {0, 0}, ColumnFit::kColumn);
+    column->AddComponent<ColumnFit>()->keepBannerStrip = true;
+    screen->column = column;
+
     // Header variants, found by name.
-    GameObject* header = Node("Header", root, {0, 0}, {1440, 2560});
+    GameObject* header = Node("Header", column, {0, 0}, ColumnFit::kColumn);
+    header->transform().StretchToParent();
     GameObject* trophy = Node("Trophy", header, {0, kHeaderRowY}, {420, 120});
     MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
     screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, palette::kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
+    PinTop(trophy);
     GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
     MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
     screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
+    PinTop(coins);
     for (const char* name : {"ScoreFact", "Score", "Cherry", "Block", "Jigsaw"}) {
-        GameObject* variant = Node(name, header, {0, kScoreY}, {900, 200});
-        Label("Text", variant, {0, 0}, {900, 200}, 150, palette::kCream)->bold = true;
+        GameObject* variant = Node(name, header, {0, kScoreY}, kScoreSize);
+        Text* text = Label("Text", variant, {0, 0}, kScoreSize, 150, palette::kCream);
+        text->bold = true;
+        text->bestFit = true;
+        text->maxSize = 150;
+        text->minSize = 70;
+        PinTop(variant);
         screen->gosContentShow.emplace_back(variant);
     }
     screen->gosContentShow.emplace_back(trophy);
     screen->gosContentShow.emplace_back(coins);
 
-    engine::Button* pause = MakeButton("BtnPause", root, "btn_round", {-580, kHeaderRowY}, {140, 140});
+    engine::Button* pause = MakeButton("BtnPause", column, "btn_round", {-580, kHeaderRowY}, {140, 140});
     MakeImage("Icon", pause->gameObject(), "icon_pause", {0, 0}, {80, 80});
     pause->AddListener([self] {
         if (UIGame* s = self.Get()) s->OnBtnShowUITipOption();
     });
+    PinTop(pause->gameObject());
     screen->btnPause = pause;
 
     // Board variants: the classic board with its gift bar and props, the challenge
     // board, the picture board.
-    GameObject* center = BuildHolder("Center", root, true);
-    GameObject* gift = Node("GiftBox", center, {0, 0}, {1440, 2560});
+    GameObject* center = BuildHolder("Center", column, true);
+    GameObject* gift = Node("GiftBox", center, {0, 0}, ColumnFit::kColumn);
     gift->transform().StretchToParent();
-    GameObject* bar = Node("Bar", gift, {-40, kBarY}, {kBarWidth, 44});
-    MakeImage("BarBg", gift, "progress_bg", {-40, kBarY}, {kBarWidth + 24, 60}, Image::Type::Sliced)
+    GameObject* barBox = Node("GiftBar", gift, {0, kBarY}, {1440, 120});
+    PinTop(barBox);
+    GameObject* bar = Node("Bar", barBox, {-40, 0}, {kBarWidth, 44});
+    MakeImage("BarBg", barBox, "progress_bg", {-40, 0}, {kBarWidth + 24, 60}, Image::Type::Sliced)
         ->gameObject()
         ->SetAsFirstSibling();
     Image* fill =
         MakeImage("BarFill", bar, "progress_fill", {-kBarWidth * 0.5f, 0}, {0, 44}, Image::Type::Sliced);
     fill->transform().SetPivot({0, 0.5f});
     screen->uiProgressBar = fill->gameObject();
-    GameObject* giftIcon = MakeImage("GiftIcon", gift, "icon_gift", {420, kBarY}, {120, 120})->gameObject();
-    screen->imgRewardIcon = MakeImage("RewardIcon", giftIcon, "icon_rotation", {0, 130}, {96, 96});
-    screen->textRewardCount = Label("RewardCount", giftIcon, {90, 130}, {120, 80}, 56, palette::kGold);
+    GameObject* giftIcon = MakeImage("GiftIcon", barBox, "icon_gift", {420, 0}, {110, 110})->gameObject();
+    // A gift just paid shows beside the gift box, over the bar's end.
+    screen->imgRewardIcon = MakeImage("RewardIcon", giftIcon, "icon_rotation", {-150, 0}, {96, 96});
+    screen->textRewardCount = Label("RewardCount", giftIcon, {-60, 0}, {120, 80}, 56, palette::kGold);
     screen->imgRewardIcon->gameObject()->SetActive(false);
     screen->textRewardCount->gameObject()->SetActive(false);
 
     GameObject* props = Node("Props", center, {0, kPropsY}, {1440, 240});
+    PinBottom(props);
     engine::Resources& resources = engine::Application::Current().resources();
     for (auto [name, x] :
          {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
@@ -168,10 +222,10 @@ UIGame* UIGame::Build(GameObject* canvas) {
         }
     }
     screen->gosBoardContent.emplace_back(center);
-    screen->gosBoardContent.emplace_back(BuildHolder("Center1", root, true));
-    screen->gosBoardContent.emplace_back(BuildHolder("Center2", root, false));
+    screen->gosBoardContent.emplace_back(BuildHolder("Center1", column, true));
+    screen->gosBoardContent.emplace_back(BuildHolder("Center2", column, false));
 
-    GameObject* effects = Node("EffectLayer", root, {0, 0}, {1440, 2560});
+    GameObject* effects = Node("EffectLayer", column, {0, 0}, ColumnFit::kColumn);
     effects->transform().StretchToParent();
     screen->effectLayer = effects;
     return screen;
@@ -205,6 +259,10 @@ bool UIGame::ContinueGame() {
     Show(true);
     ActiveContent(GameMode::Classic);
     StartSudokuGame(false);
+    // A stored game that proved unusable only now was replaced by a new game: it starts
+    // as every new game does.
+    if (GameSudoku* classic = Classic(); classic && !classic->Resumed())
+        if (BlockAnalytics* analytics = BlockAnalytics::Instance()) analytics->StartClassicLevel();
     return true;
 }
 
@@ -312,6 +370,10 @@ void UIGame::StartSudokuGame(bool newGame) {
     SubscribeGameOver();
 
     propMangager = std::make_unique<PropMangager>(propItems, classic);
+    // A paid refresh changes the coins without a drop.
+    propMangager->afterUpdate = [self] {
+        if (UIGame* s = self.Get()) s->RefreshCoins();
+    };
     propMangager->Init();
     propMangager->UpdateItemsInfo();
     classic->afterMatchGameCB = [self] {

@@ -53,6 +53,8 @@ class UIGame : public UIDialog,
     engine::Ref<engine::Image> imgRewardIcon;
     engine::Ref<engine::Text> textRewardCount;
     std::vector<engine::Ref<PropItem>> propItems;
+    // The content, fitted to the screen above the banner strip (ColumnFit).
+    engine::Ref<engine::GameObject> column;
     // Where the effect pop-ups of a game are shown, above the board.
     engine::Ref<engine::GameObject> effectLayer;
 

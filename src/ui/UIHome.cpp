@@ -4,16 +4,16 @@
 
 #include "ads/AdSdk.h"
 #include "analytics/BlockAnalytics.h"
+#include "effects/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "modes/GameState.h"
 #include "progress/PlayerManager.h"
+#include "runtime/GameState.h"
 #include "shell/UIControl.h"
-#include "ui/AudioManager.h"
 #include "ui/UIGame.h"
 
 namespace ninefold {

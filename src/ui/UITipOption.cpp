@@ -1,7 +1,7 @@
 #include "ui/UITipOption.h"
 
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

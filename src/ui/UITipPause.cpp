@@ -4,7 +4,7 @@
 #include "analytics/BlockAnalytics.h"
 #include "engine/Button.h"
 #include "modes/GameLevelLogic.h"
-#include "modes/GameMode.h"
+#include "runtime/GameMode.h"
 #include "shell/UIControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"

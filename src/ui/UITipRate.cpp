@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/RateController.h"
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
-#include "ui/AudioManager.h"
 
 namespace ninefold {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 #include "ui/UIFloatDialog.h"
 
 namespace engine {

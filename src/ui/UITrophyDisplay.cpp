@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "progress/PlayerManager.h"
-#include "ui/AudioManager.h"
 #include "ui/UITrophyItem.h"
 
 namespace ninefold {

@@ -9,8 +9,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
+#include "runtime/DataConfig.h"
 
 namespace ninefold {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/BlockAnalytics.h"
+#include "effects/AudioManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,7 +12,6 @@
 #include "modes/GameSudoku.h"
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
-#include "ui/AudioManager.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 

@@ -1,26 +1,16 @@
 #include "ui/VornFloatDialog.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "shell/CurrentTopDialog.h"
 
 namespace ninefold {
 
 void VornFloatDialog::SignInFloatParentDialog(VornView* parent) {
-    floatParentDialog = parent;
-    if (parent) parent->SignInFloatSonDialog(this);
+    SignInOver(floatParentDialog, parent);
 }
 
 void VornFloatDialog::MakeRelationship() {
     gameObject()->SetAsLastSibling();
-    CurrentTopDialog* top = CurrentTopDialog::Instance();
-    if (!top) return;
-    VornView* current = top->mCurrentTopDialog.Get();
-    if (current && current != this) {
-        engine::LogInfo("CurrentTopDialog.Instance.mCurrentTopDialog = " + current->ToString());
-        SignInFloatParentDialog(current);
-    }
-    top->mCurrentTopDialog = this;
+    FloatOverTop();
 }
 
 void VornFloatDialog::Close(bool) {

@@ -5,10 +5,11 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "shell/CurrentTopDialog.h"
-#include "shell/TypeName.h"
+#include "runtime/TypeName.h"
+#include "ui/CurrentTopDialog.h"
 
 namespace ninefold {
 
@@ -145,6 +146,22 @@ bool VornView::GetDialogActiveSelf() const {
 std::string VornView::ToString() const {
     return (gameObject() ? gameObject()->name() : std::string("(none)")) + " (" +
            DemangledTypeName(typeid(*this)) + ")";
+}
+
+void VornView::SignInOver(engine::Ref<VornView>& floatParent, VornView* parent) {
+    floatParent = parent;
+    if (parent) parent->SignInFloatSonDialog(this);
+}
+
+void VornView::FloatOverTop() {
+    CurrentTopDialog* top = CurrentTopDialog::Instance();
+    if (!top) return;
+    VornView* current = top->mCurrentTopDialog.Get();
+    if (current && current != this) {
+        engine::LogInfo("CurrentTopDialog.Instance.mCurrentTopDialog = " + current->ToString());
+        SignInFloatParentDialog(current);
+    }
+    top->mCurrentTopDialog = this;
 }
 
 void VornView::SignOutFromFloatParent(engine::Ref<VornView>& floatParent) {

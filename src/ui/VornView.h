@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "shell/Callback.h"
+#include "runtime/Callback.h"
 
 namespace engine {
 class Button;
@@ -69,6 +69,12 @@ class VornView : public engine::Component {
     // Leaves the view beneath (handing it any dialogs still open over this one) and
     // gives it the top back when this view was the top one.
     void SignOutFromFloatParent(engine::Ref<VornView>& floatParent);
+    // The float views' side of opening: remembers the view beneath as floatParent and signs
+    // in with it, so its back key waits while this view is open.
+    void SignInOver(engine::Ref<VornView>& floatParent, VornView* parent);
+    // Floats this view over the view on top now (through SignInFloatParentDialog) and makes it
+    // the top one.
+    void FloatOverTop();
 };
 
 }  // namespace ninefold

@@ -5,7 +5,7 @@
 
 #include "ads/VornPlayerPrefs.h"
 #include "engine/PreferenceStore.h"
-#include "shell/VornLog.h"
+#include "runtime/VornLog.h"
 #include "support/GameHarness.h"
 
 using testing_support::GameHarness;

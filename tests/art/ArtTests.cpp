@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Texture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,6 +166,27 @@ TEST(ArtSprites, EveryGameSpriteExistsAsRgbaPngOfItsSize) {
         EXPECT_EQ(h.bitDepth, 8);
         EXPECT_EQ(h.colourType, 6);  // RGBA
     }
+}
+
+TEST(ArtSprites, EveryPngHasAPixelFileWithTheSamePixels) {
+    size_t pngs = 0;
+    for (const auto& entry : fs::directory_iterator(TextureDir())) {
+        if (entry.path().extension() != ".png") continue;
+        ++pngs;
+        SCOPED_TRACE(entry.path().filename().string());
+        fs::path pixels = entry.path();
+        pixels.replace_extension(".rgba");
+        auto fromPixels = engine::Texture2D::LoadPixelFile(pixels);
+        auto fromPng = engine::Texture2D::LoadPng(entry.path());
+        ASSERT_TRUE(fromPixels);
+        ASSERT_TRUE(fromPng);
+        EXPECT_EQ(fromPixels->width(), fromPng->width());
+        EXPECT_EQ(fromPixels->height(), fromPng->height());
+        EXPECT_TRUE(fromPixels->Bytes() == fromPng->Bytes()) << "the pixels differ";
+        EXPECT_GE(fs::last_write_time(pixels), fs::last_write_time(entry.path()))
+            << "an older pixel file would be passed over for the PNG";
+    }
+    EXPECT_GT(pngs, std::size(kSprites) - 1);
 }
 
 TEST(ArtSprites, MetadataGivesEverySlicedSpriteABorderThatFits) {

@@ -158,6 +158,13 @@ TEST_F(MainMapTest, FitScanSetsGreyAndTipStates) {
     EXPECT_FALSE(line->canTip);
     EXPECT_EQ(line->blocks[0]->mFaceImg->color, engine::Color::White());
     EXPECT_TRUE(square->canTip);
+
+    // Grey again, and squares made anew while grey (the piece built again) take the grey too.
+    scene.Fill(rows);
+    map().CheckAllContainersCanMatch(tray);
+    line->GenerateBlock();
+    map().CheckAllContainersCanMatch(tray);
+    for (auto& block : line->blocks) EXPECT_EQ(block->mFaceImg->color, BlockContainer::kDisabledColor);
 }
 
 // Three drops and what their drag-time preview lists and their clearing give.
@@ -282,6 +289,26 @@ TEST_F(MainMapTest, RowCellsClearOneAfterAnotherFromTheDrop) {
     h.StepSeconds(0.25f);
     EXPECT_FALSE(FaceShown(4, 8));
     EXPECT_FALSE(map().sequence) << "the finished clear is forgotten";
+}
+
+TEST_F(MainMapTest, ACellFilledAgainBeforeItsClearStepKeepsItsNewBlockAndPlaysThePlainClear) {
+    scene.Fill(Board({{4, "111011111"}}));
+    BlockContainer* dot = scene.Spawn(1, 0);
+    Hover(*dot, 4, 3);
+    Drop(*dot);
+    // Column 8 clears last, 0.32 s on; a quick second drop fills it before then.
+    h.Step();
+    BlockContainer* next = scene.Spawn(1, 1);
+    Hover(*next, 4, 8);
+    Drop(*next);
+    ASSERT_EQ(cell(4, 8).clearCount, 1);
+    h.StepSeconds(0.6f);
+    BlockMap& refilled = cell(4, 8);
+    EXPECT_EQ(refilled.GetBlockState(), BlockState::filled);
+    EXPECT_TRUE(FaceShown(4, 8)) << "the new block stays";
+    ASSERT_NE(refilled.effectObstacle.Get(), nullptr);
+    EXPECT_FALSE(refilled.effectObstacle->gameObject()->activeSelf())
+        << "no obstacle breaks on a plain block";
 }
 
 TEST_F(MainMapTest, TheEndOfAClearLeavesTheNextPreviewLit) {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "bot/BotCommand.h"
 #include "engine/Application.h"
-#include "modes/GameState.h"
 #include "pieces/DataBlockStyles.h"
-#include "progress/DataConfig.h"
 #include "progress/DataLevelSudokuInfo.h"
 #include "progress/DataSaveHelper.h"
+#include "runtime/DataConfig.h"
+#include "runtime/GameState.h"
+#include "shell/BotCommand.h"
 #include "support/GameHarness.h"
 
 extern char** environ;

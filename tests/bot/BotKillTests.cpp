@@ -21,10 +21,10 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "modes/GameState.h"
-#include "progress/DataConfig.h"
 #include "progress/DataLevelSudokuInfo.h"
 #include "progress/DataSaveHelper.h"
+#include "runtime/DataConfig.h"
+#include "runtime/GameState.h"
 #include "support/GameHarness.h"
 #include "support/StoredRecords.h"
 

@@ -30,7 +30,7 @@ TEST(Log, TerminalGetsWarningsUnlessVerboseAndTheFileGetsEveryLineWithItsTime) {
         EXPECT_NE(terminal.find("[warning] the store is slow"), std::string::npos) << terminal;
         EXPECT_EQ(terminal.find("an instance was created") != std::string::npos, verbose) << terminal;
 
-        std::ifstream file(folder.path() / "ninefold.log");
+        std::ifstream file(folder.path() / engine::AppConfig{}.logFileName);
         std::stringstream text;
         text << file.rdbuf();
         const std::regex stamped(

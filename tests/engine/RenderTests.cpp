@@ -32,9 +32,13 @@ std::string Describe(Color c) {
            std::to_string(c.a) + ")";
 }
 
+// The three ways a frame is drawn: our software compositor, and SDL's renderer drawing
+// quads as rectangle copies or (as accelerated renderers do) as triangles.
+enum class Path { Software, SdlCopies, SdlTriangles };
+
 // A 720x1280 offscreen screen under a 1440x2560 reference canvas: one canvas unit is
 // half a pixel and the canvas origin is the screen's centre, pixel (360, 640).
-class RenderTest : public ::testing::TestWithParam<bool> {
+class RenderTest : public ::testing::TestWithParam<Path> {
   protected:
     testing_support::GameHarness harness{MakeOptions()};
     engine::GameObject* canvas = nullptr;
@@ -45,14 +49,16 @@ class RenderTest : public ::testing::TestWithParam<bool> {
         o.height = 1280;
         o.offscreen = true;
         o.persistentStore = false;
+        o.renderer =
+            GetParam() == Path::Software ? engine::RendererKind::Software : engine::RendererKind::Sdl;
         return o;
     }
 
     void SetUp() override {
         canvas = MakeCanvas("Canvas", 0);
-        // The parameter sends quads through triangles, as accelerated renderers draw them.
-        if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(harness.app().renderer()))
-            sdl->SetQuadsAsGeometry(GetParam());
+        auto* sdl = dynamic_cast<engine::SdlRenderer*>(harness.app().renderer());
+        ASSERT_EQ(sdl != nullptr, GetParam() != Path::Software);
+        if (sdl) sdl->SetQuadsAsGeometry(GetParam() == Path::SdlTriangles);
     }
 
     engine::GameObject* MakeCanvas(const std::string& name, int order) {
@@ -232,8 +238,13 @@ TEST_P(RenderTest, TintAndImageWithoutSprite) {
     EXPECT_TRUE(Near(At(*f, Px({200, 0})), {1, 1, 0, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RenderTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Triangles" : "Copies"; });
+INSTANTIATE_TEST_SUITE_P(Paths, RenderTest,
+                         ::testing::Values(Path::Software, Path::SdlCopies, Path::SdlTriangles),
+                         [](const auto& info) {
+                             return info.param == Path::Software    ? "Software"
+                                    : info.param == Path::SdlCopies ? "SdlCopies"
+                                                                    : "SdlTriangles";
+                         });
 
 TEST(TextureTest, PixelsRoundTripThroughPngWithTheOriginAtTheBottom) {
     auto tex = engine::Texture2D::Create(3, 2);

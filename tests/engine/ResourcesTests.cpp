@@ -139,6 +139,60 @@ TEST_F(ResourcesTest, PackagedFilesStayInsideTheRoot) {
     }
 }
 
+TEST_F(ResourcesTest, SpritesAreDecodedOnFirstUseOnly) {
+    engine::Resources& res = Boot();
+    EXPECT_EQ(res.SpriteNames().size(), 4u);
+    EXPECT_TRUE(res.HasSprite("icon_star"));
+    EXPECT_EQ(res.DecodedSpriteCount(), 0u) << "listing decodes nothing";
+    ASSERT_TRUE(res.GetSprite("icon_star"));
+    ASSERT_TRUE(res.GetSprite("icon_star"));
+    EXPECT_EQ(res.DecodedSpriteCount(), 1u);
+    EXPECT_EQ(res.GetSprites("block_").size(), 2u);
+    EXPECT_EQ(res.DecodedSpriteCount(), 3u) << "a search by part decodes only what matches";
+}
+
+// A pixel file beside a PNG is read instead of it while it is not older than the PNG and
+// is whole; otherwise the PNG is.
+TEST_F(ResourcesTest, PixelFilesStandInForTheirPngsWhileCurrentAndWhole) {
+    auto red = engine::Texture2D::Create(16, 16, engine::Color{1, 0, 0, 1});
+    red->SetPixel(0, 0, engine::Color{0, 0, 1, 0.5f});  // bottom left: rows must not be flipped
+    const fs::path png = folder.path() / "Texture/icon_star.png",
+                   pixels = folder.path() / "Texture/icon_star.rgba";
+    auto colourOf = [&](engine::Resources& res) {
+        auto s = res.GetSprite("icon_star");
+        return s ? s->texture->GetPixel(0, 0) : engine::Color{};
+    };
+    const engine::Color white = engine::Color::White();
+
+    ASSERT_TRUE(red->SavePixelFile(pixels));
+    fs::last_write_time(pixels, fs::last_write_time(png) + std::chrono::seconds(1));
+    engine::Color c = colourOf(Boot());
+    EXPECT_NEAR(c.b, 1.0f, 1e-3f);
+    EXPECT_NEAR(c.a, 0.5f, 0.01f);
+    EXPECT_TRUE(engine::Texture2D::LoadPixelFile(pixels)->Bytes() == red->Bytes());
+
+    fs::last_write_time(pixels, fs::last_write_time(png) - std::chrono::seconds(1));
+    EXPECT_EQ(colourOf(Boot()), white) << "a PNG newer than its pixel file wins";
+
+    std::string bytes;
+    {
+        std::ifstream in(pixels, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string broken[] = {bytes.substr(0, bytes.size() - 1), bytes + "x", "NFPX", "",
+                                  "PNG!" + bytes.substr(4)};
+    for (const std::string& b : broken) {
+        Write("Texture/icon_star.rgba", b);
+        fs::last_write_time(pixels, fs::last_write_time(png) + std::chrono::seconds(1));
+        EXPECT_FALSE(engine::Texture2D::LoadPixelFile(pixels)) << b.size();
+        engine::Resources& res = Boot();
+        EXPECT_EQ(colourOf(res), white) << b.size();
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "The pixel file " + pixels.string() +
+                                                                 " is not one; the PNG is read instead"));
+    }
+    EXPECT_EQ(Boot().SpriteNames().size(), 4u) << "pixel files are no sprites of their own";
+}
+
 TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNoSprite) {
     Write("Texture/broken.png", "not a png");
     engine::Resources& res = Boot();

@@ -97,6 +97,53 @@ TEST_F(TextDrawTest, BestFitShrinksLongTextIntoItsBox) {
     EXPECT_EQ(CountInk(*harness.app().renderer()->Capture(), PixelRect({500, 200})).outside, 0);
 }
 
+// Best fit takes the largest whole pixel size whose layout fits the box (the smallest
+// allowed when none does), however it searches: checked against every size in turn.
+TEST_F(TextDrawTest, BestFitTakesTheLargestSizeThatFits) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        float minSize, maxSize;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"Play", {600, 200}, 10, 120, false},                                      // the largest size fits
+        {"Clear rows, columns and squares", {500, 200}, 10, 200, false},           // the width decides
+        {"Best 123456", {900, 60}, 10, 300, false},                                // the height decides
+        {"A line far too long for its box at any size", {60, 20}, 30, 80, false},  // nothing fits
+        {"开始游戏 Score 120 分", {300, 120}, 8, 160, false},
+        {"Clear rows, columns and squares to score big combos", {500, 200}, 10, 120, true},
+        {"x", {400, 400}, 50, 50, false},  // one size allowed
+        // Hinting makes small sizes a little narrower than scaled: the guess is one too low.
+        {"Combo x3!", {173, 300}, 4, 400, false},
+        {"ffffiiiillll", {257, 300}, 4, 400, false},
+    };
+    engine::Font& fonts = harness.app().renderer()->Fonts();
+    const float ppu = 0.5f;  // the small screen has half a pixel a canvas unit
+    for (const Case& c : cases) {
+        auto* text = AddText(c.text, c.box, 40);
+        text->bestFit = true;
+        text->minSize = c.minSize;
+        text->maxSize = c.maxSize;
+        text->wrap = c.wrap;
+        harness.Step();
+        const int lo = std::max(1, static_cast<int>(std::floor(c.minSize * ppu)));
+        const int hi = std::max(lo, static_cast<int>(std::floor(c.maxSize * ppu)));
+        const int wrapPx = c.wrap ? static_cast<int>(c.box.x * ppu + 0.5f) : 0;
+        const engine::FontFace face = fonts.FaceFor(c.text, false);
+        int expected = lo;
+        for (int px = hi; px > lo; --px) {
+            engine::TextLayout l = fonts.LayOut(c.text, face, px, wrapPx, text->lineSpacing);
+            if (l.width <= c.box.x * ppu + 0.5f && l.height <= c.box.y * ppu + 0.5f) {
+                expected = px;
+                break;
+            }
+        }
+        EXPECT_FLOAT_EQ(text->FittedSize(), static_cast<float>(expected) / ppu) << c.text;
+        engine::GameObject::DestroyImmediate(text->gameObject());
+    }
+}
+
 TEST_F(TextDrawTest, OutlineAndShadowDrawAroundTheGlyphs) {
     auto* text = AddText("Great!", {600, 200}, 100);
     harness.Step();

@@ -5,11 +5,11 @@
 
 #include "analytics/BlockAnalytics.h"
 #include "board/BoardFixture.h"
+#include "effects/AnimationController.h"
 #include "engine/Random.h"
 #include "modes/GameLevelLogic.h"
 #include "pieces/SaveBox.h"
 #include "progress/PlayerManager.h"
-#include "ui/AnimationController.h"
 
 namespace modes_tests {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
+#include "effects/AnimationController.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/PreferenceStore.h"
@@ -21,7 +22,6 @@
 #include "support/BoardScene.h"
 #include "support/GameHarness.h"
 #include "support/LevelLogicDriver.h"
-#include "ui/AnimationController.h"
 
 namespace modes_test {
 namespace {

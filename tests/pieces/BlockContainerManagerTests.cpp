@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/BoardFixture.h"
@@ -7,7 +8,7 @@
 #include "pieces/BlockContainerManager.h"
 #include "pieces/BlockContainerSpawnManager.h"
 #include "progress/DataMapInfo.h"
-#include "shell/GameObjectPool.h"
+#include "runtime/GameObjectPool.h"
 
 namespace board_tests {
 namespace {
@@ -56,34 +57,43 @@ TEST_F(TrayTest, UsedPiecesGoBackToThePoolAndAreReusedByShape) {
     EXPECT_EQ(pool->ObjectsOf("7").size(), 2u);
 }
 
-TEST_F(TrayTest, RefreshSwapsTheWaveAtPointFourAndKeepsTheSavedPiece) {
+TEST_F(TrayTest, RefreshDealsTheWaveAtOnceShowsItAtPointFourAndKeepsTheSavedPiece) {
     tray.LoadContainers(Record({3, 8, 12, 20}, 20), map().spawnLocations, scene.saveBox);
     ASSERT_EQ(Ids(), (std::vector<int>{3, 8, 12, 20}));
     BlockContainer* saved = tray.containerList[3].Get();
     ASSERT_EQ(saved->blockArea, BlockArea::extraArea);
+    std::vector<engine::Ref<BlockContainer>> old(tray.containerList.begin(), tray.containerList.begin() + 3);
     h.StepSeconds(0.5f);
 
     int calls = 0;
     ASSERT_TRUE(tray.RefreshContainers(map().spawnLocations, 2, [&] { ++calls; }));
-    EXPECT_FALSE(tray.RefreshContainers(map().spawnLocations, 2));
-    EXPECT_TRUE(tray.IsRefreshing());
-    h.StepSeconds(0.35f);
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(tray.containerList.size(), 3u);  // the saved piece is out of the list until the swap
-    EXPECT_NEAR(tray.containerList[0]->transform().LocalPosition().x, BlockContainer::kSpawnOffset, 0.01f);
-    EXPECT_EQ(saved->transform().LocalPosition().x, 0.0f);
-
-    h.StepSeconds(0.1f);
+    // Whatever reads the list from now on sees the new wave and the saved piece.
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(tray.containerList.size(), 4u);
     EXPECT_EQ(tray.containerList.back(), saved);
+    for (int i = 0; i < 3; ++i) {
+        BlockContainer* dealt = tray.containerList[i].Get();
+        EXPECT_EQ(dealt->gameObject()->parent(), scene.slots[i]);
+        EXPECT_TRUE(std::none_of(old.begin(), old.end(), [&](auto& p) { return p == dealt; }));
+    }
+    EXPECT_FALSE(tray.RefreshContainers(map().spawnLocations, 2));
+    EXPECT_TRUE(tray.IsRefreshing());
+    h.StepSeconds(0.35f);
+    // The old pieces slide out, the new ones wait below their slots.
+    EXPECT_NEAR(old[0]->transform().LocalPosition().x, BlockContainer::kSpawnOffset, 0.01f);
+    EXPECT_NEAR(tray.containerList[0]->transform().LocalPosition().y, BlockContainer::kSpawnOffset, 0.01f);
+    EXPECT_EQ(saved->transform().LocalPosition().x, 0.0f);
+
+    h.StepSeconds(0.1f);
+    for (auto& piece : old) EXPECT_FALSE(piece->gameObject()->activeSelf()) << "back in the pool";
+    EXPECT_GT(tray.containerList[0]->transform().LocalPosition().y, BlockContainer::kSpawnOffset);
     EXPECT_EQ(saved->blockArea, BlockArea::extraArea);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(tray.containerList[i]->gameObject()->parent(), scene.slots[i]);
     EXPECT_TRUE(tray.IsRefreshing());
     EXPECT_FALSE(tray.RefreshContainers(map().spawnLocations, 2));
 
     h.StepSeconds(0.3f);
     EXPECT_FALSE(tray.IsRefreshing());
+    EXPECT_EQ(tray.containerList[0]->transform().LocalPosition().y, 0.0f);
     EXPECT_TRUE(tray.RefreshContainers(map().spawnLocations, 2));
 }
 

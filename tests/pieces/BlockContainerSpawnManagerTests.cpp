@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "pieces/BlockContainerSpawnManager.h"
 #include "pieces/DataGameOpts.h"
-#include "shell/Messenger.h"
+#include "runtime/Messenger.h"
 
 namespace board_tests {
 namespace {

@@ -314,3 +314,85 @@ TEST_F(BlockContainerTest, DraggedOverTheBoardByScreenPositions) {
 
 }  // namespace
 }  // namespace board_tests
+
+namespace board_tests {
+namespace {
+
+engine::Rect WorldRect(const engine::GameObject& go) {
+    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (engine::Vec2 c : go.transform().WorldCorners()) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return engine::Rect::MinMax(lo, hi);
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 1e-3f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The square nearest the piece's centre: the one a turn icon over the middle would hide.
+const Block& MiddleSquare(const BlockContainer& piece) {
+    const engine::Vec2 centre = piece.transform().Position().xy();
+    const Block* best = nullptr;
+    float bestDistance = 1e9f;
+    for (auto& square : piece.blocks) {
+        const float d = (square->transform().Position().xy() - centre).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = square.Get();
+        }
+    }
+    return *best;
+}
+
+// Every shape of the catalogue, in a tray slot and in the save box, turned or not: its
+// squares stay inside the holder and the turn icon keeps off its middle square.
+TEST_F(BlockContainerTest, EveryShapeFitsItsHolderAndItsTurnIconLeavesTheMiddleSquareFree) {
+    ninefold::SaveBox& box = *scene.saveBox;
+    for (const auto& style : scene.styles.GetAllStyles()) {
+        for (bool inBox : {false, true}) {
+            BlockContainer* piece = scene.Spawn(style.id, 0);
+            ASSERT_NE(piece, nullptr);
+            h.StepSeconds(0.4f);
+            if (inBox) {
+                piece->InOutExtraArea(true, &box);
+                piece->SetParent(box.extraLocation.Get(), false);
+            }
+            const engine::GameObject& holder = inBox ? *box.gameObject() : *scene.slots[0];
+            for (int turn = 0; turn < 2; ++turn) {
+                if (turn == 1) {
+                    if (piece->isSymmetry) break;
+                    piece->RotateInClockWise();
+                    h.StepSeconds(0.3f);
+                }
+                piece->ShowRotationIcon(true);
+                const std::string what = "shape " + std::to_string(style.id) +
+                                         (inBox ? " in the box" : " in a slot") + (turn ? ", turned" : "");
+                // The box's frame is its picture less a rim.
+                engine::Rect frame = WorldRect(holder);
+                for (auto& square : piece->blocks)
+                    EXPECT_TRUE(Inside(WorldRect(*square->gameObject()), frame)) << what;
+                if (piece->isSymmetry) continue;
+                const engine::Rect icon = WorldRect(*piece->goRotationTip);
+                EXPECT_TRUE(Inside(icon, frame)) << what;
+                EXPECT_FALSE(Overlap(icon, WorldRect(*MiddleSquare(*piece).gameObject()))) << what;
+            }
+            piece->ShowRotationIcon(false);
+            if (inBox) piece->InOutExtraArea(false, nullptr);
+            piece->Reset();
+            engine::GameObject::DestroyImmediate(piece->gameObject());
+            h.Step();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace board_tests

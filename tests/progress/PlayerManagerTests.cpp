@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
 #include "progress/ProgressFixture.h"
+#include "runtime/DataConfig.h"
 
 using ninefold::DataConfig;
 using ninefold::DataMapInfo;
@@ -408,14 +408,27 @@ TEST_F(PlayerRecords, AResumedGameIsNeverLoweredToStart) {
 
 TEST_F(PlayerRecords, ASavedGameThatDoesNotFitTheBoardIsRefused) {
     PlayerManager& player = InitPlayer();
+    // A slot the classic board does not have: refused as soon as it is read, so that
+    // nothing offers to resume it.
     DataMapInfo map;
     map.containersId = {3, 4, 5};
     map.containerLocIds = {0, 1, 5};
     player.SaveSudokuLevelProgress(GameState::playing, 90, map);
-    const std::string text = Stored("SudokuLevel");
+    std::string text = Stored("SudokuLevel");
+    EXPECT_FALSE(player.LoadHistroySudokuLevel());
+    EXPECT_EQ(Stored("SudokuLevel_corrupt"), text);
+    EXPECT_TRUE(h().log().Contains(
+        engine::LogLevel::Error,
+        "Record 'SudokuLevel' cannot be read (mapInfo: containerLocIds holds the slot 5, which the board "
+        "does "
+        "not have); its text is kept under 'SudokuLevel_corrupt' and the default is used"));
 
-    const std::string fault = player.LoadHistroySudokuLevel()->FindFault({"Loc0", "Loc1", "Loc2"});
-    EXPECT_EQ(fault, "mapInfo: containerLocIds holds the slot 5, which the board does not have");
+    // Sound for the classic board but not for the board it is resumed on.
+    map.containerLocIds = {0, 1, 2};
+    player.SaveSudokuLevelProgress(GameState::playing, 90, map);
+    text = Stored("SudokuLevel");
+    const std::string fault = player.LoadHistroySudokuLevel()->FindFault({"Loc0", "Loc1"});
+    EXPECT_EQ(fault, "mapInfo: containerLocIds holds the slot 2, which the board does not have");
     player.RefuseSudokuLevel(fault);
 
     EXPECT_EQ(Stored("SudokuLevel_corrupt"), text);

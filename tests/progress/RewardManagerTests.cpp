@@ -8,10 +8,10 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "progress/DataConfig.h"
 #include "progress/PlayerManager.h"
 #include "progress/ProgressFixture.h"
 #include "progress/RewardManager.h"
+#include "runtime/DataConfig.h"
 
 using ninefold::DataConfig;
 using ninefold::DataReward;

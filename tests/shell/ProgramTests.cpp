@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Application.h"
+#include "shell/GameScene.h"
 #include "shell/Program.h"
+#include "shell/SceneSetup.h"
+#include "support/GameHarness.h"
 
 using ninefold::ParseOptions;
 
@@ -40,6 +44,8 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
         {{"--frames", "0"}, false, "not a number of frames"},
         {{"--dpi", "abc"}, false, "not a density"},
         {{"--fullscreen"}, false, "unknown option '--fullscreen'"},
+        {{"--scene", "result", "--screenshot", "r.png"}, true, ""},
+        {{"--scene"}, false, "needs a scene name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -88,6 +94,19 @@ TEST(ProgramOptions, DataFolderComesFromTheEnvironmentThenXdgThenHome) {
         else
             unsetenv(names[i]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneSetup, AnUnknownSceneIsRefusedWithTheNamesThatExist) {
+    testing_support::GameHarness h(testing_support::MemoryOnly());
+    ninefold::BuildGameScene(h.app());
+    const std::string fault = ninefold::SetUpScene(h.app(), "shop");
+    EXPECT_NE(fault.find("unknown scene 'shop'"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("home, game, pause, result"), std::string::npos) << fault;
+    EXPECT_EQ(ninefold::SetUpScene(h.app(), "home"), "");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(UIControlStartUp, TheSceneComesUpOnTheHomeScreenWithItsBoardsBuilt) {
     EXPECT_FALSE(hub->canShowBanner) << "the home screen withholds the banner";
     EXPECT_FALSE(hub->uiGame->IsShow());
     for (auto [name, side] : {std::pair{"Center", 9}, std::pair{"Center1", 9}, std::pair{"Center2", 10}}) {
-        engine::GameObject* board = h.Find(std::string("Canvas/UIGame/") + name + "/ItemBoard");
+        engine::GameObject* board = h.Find(std::string("Canvas/UIGame/Column/") + name + "/ItemBoard");
         EXPECT_EQ(board->GetComponent<MainMap>()->maxRowCloumn, side) << name;
     }
 }

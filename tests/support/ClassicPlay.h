@@ -51,22 +51,26 @@ inline engine::Vec2 FingerForMove(engine::Application& app, ninefold::MainMap& m
     return ninefold::BotPlayer::FingerFor(app, map, *m.piece, m.toBox, m.row, m.column);
 }
 
-// Presses on the piece, moves the finger in `moves` steps to the target and lets go;
-// `after` runs after each event (a frame, for a finger's drag; nothing, for the events'
-// own cost).
+// Presses on the piece, lifts it with a first move, moves the finger in `moves` steps to
+// the target and lets go; `after` runs after each event (a frame, for a finger's drag;
+// nothing, for the events' own cost).
 template <class After>
 void PlayClassicMove(engine::Application& app, ninefold::MainMap& map, const ClassicMove& m, int moves,
                      After after) {
     engine::EventSystem& events = app.events();
-    engine::Vec2 from =
+    const engine::Vec2 from =
         engine::Camera(app.screen()).WorldToScreen(m.piece->triggerArea->transform().Position().xy());
     events.PointerDown(from);
     after();
-    // Lifted, the piece is scaled: the target is measured now.
-    m.piece->UpdateYOffset();
-    engine::Vec2 to = FingerForMove(app, map, m);
+    // With the rotate switch on, a press turns the piece unless the finger moves on: the
+    // piece is lifted and scaled only by a move past the threshold, so the target is
+    // measured after one.
+    const engine::Vec2 lift{from.x, from.y + 3 * ninefold::BlockContainer::kMoveThreshold};
+    events.PointerMove(lift);
+    after();
+    const engine::Vec2 to = FingerForMove(app, map, m);
     for (int i = 1; i <= moves; ++i) {
-        events.PointerMove(engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+        events.PointerMove(engine::Vec2::Lerp(lift, to, static_cast<float>(i) / static_cast<float>(moves)));
         after();
     }
     events.PointerUp(to);

@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "shell/Program.h"
 
 namespace testing_support {
 
@@ -17,7 +18,7 @@ int EnvCount(const char* name, int fallback) {
 }
 
 engine::AppConfig HeadlessConfig(int width, int height) {
-    engine::AppConfig c;
+    engine::AppConfig c = ninefold::GameAppConfig();
     c.headless = true;
     c.logToConsole = false;
     c.width = width;
@@ -63,12 +64,14 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Boot() {
-    engine::AppConfig config;
+    engine::AppConfig config = ninefold::GameAppConfig();
     config.headless = true;
     config.offscreen = options_.offscreen;
+    config.renderer = options_.renderer;
     config.width = options_.width;
     config.height = options_.height;
     config.dpi = options_.dpi;
+    config.safeArea = options_.safeArea;
     config.dataDir = options_.persistentStore ? dataDir_ : std::filesystem::path{};
     config.resourceDir = NINEFOLD_TEST_RESOURCES;
     config.date = engine::DateTime::Parse(options_.date);

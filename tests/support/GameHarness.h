@@ -4,6 +4,7 @@
 // player would.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,11 @@ struct HarnessOptions {
     float dpi = 160;
     std::string date = "2026-12-29";
     uint64_t seed = 12345;
-    bool persistentStore = true;    // SQLite in the temporary folder; false: memory
-    bool offscreen = false;         // draw every frame (screenshots are possible either way)
-    std::filesystem::path dataDir;  // reuse this folder instead of a fresh one (relaunch)
+    bool persistentStore = true;  // SQLite in the temporary folder; false: memory
+    bool offscreen = false;       // draw every frame (screenshots are possible either way)
+    engine::RendererKind renderer = engine::RendererKind::Auto;  // offscreen: software unless Sdl
+    std::filesystem::path dataDir;         // reuse this folder instead of a fresh one (relaunch)
+    std::optional<engine::Rect> safeArea;  // pixels, origin bottom left; the whole screen when unset
 };
 
 // A headless application with a seeded random source and the log kept off the console:

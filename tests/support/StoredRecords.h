@@ -6,7 +6,6 @@
 
 #include "jigsaw/DataJigsawLevel.h"
 #include "progress/DataChallengeMonthlyRecord.h"
-#include "progress/DataConfig.h"
 #include "progress/DataDailyTaskInfo.h"
 #include "progress/DataGameSettingInfo.h"
 #include "progress/DataGameSettingSaver.h"
@@ -19,6 +18,7 @@
 #include "progress/DataPlayerRewardInfo.h"
 #include "progress/DataPlayerScoreRecord.h"
 #include "progress/DataSaveHelper.h"
+#include "runtime/DataConfig.h"
 
 namespace testing_support {
 

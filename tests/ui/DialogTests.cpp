@@ -22,10 +22,10 @@
 #include "modes/GameSudoku.h"
 #include "pieces/BlockContainer.h"
 #include "progress/PlayerManager.h"
-#include "shell/CurrentTopDialog.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"
+#include "ui/CurrentTopDialog.h"
 #include "ui/UIDialog.h"
 #include "ui/UIEventListener.h"
 #include "ui/UIFloatDialog.h"
@@ -512,6 +512,34 @@ TEST_F(GameDialogTest, RatingPassesTheChosenStarsOnceClosed) {
     }
     EXPECT_EQ(RateController::Instance()->state().lastPromptDay,
               static_cast<int>(h.app().clock().Today().DayNumber()));
+}
+
+// Every language's title keeps between the ribbon's stitched lines, descenders included.
+TEST_F(GameDialogTest, DialogTitlesKeepBetweenTheRibbonsStitches) {
+    UITipPause* pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    hub->ShowUITipRate([](int) {});
+    h.StepSeconds(0.5f);
+    ASSERT_TRUE(hub->uiTipRate);
+    for (engine::GameObject* dialog : {hub->uiTipRate->gameObject(), pause->gameObject()}) {
+        engine::GameObject* board = dialog->Find("Column/Panel/Board");
+        ASSERT_NE(board, nullptr);
+        const engine::Transform& ribbon = board->Find("Ribbon")->transform();
+        auto* title = board->Find("Title")->GetComponent<engine::Text>();
+        const engine::Rect r = ribbon.LocalRect();
+        const float ribbonTop = ribbon.LocalPosition().y + r.y + r.height;
+        const float scale = r.height / 224.0f;
+        const engine::Rect t = title->transform().LocalRect();
+        const float titleTop = title->transform().LocalPosition().y + t.y + t.height;
+        const float titleBottom = title->transform().LocalPosition().y + t.y;
+        EXPECT_LE(titleTop, ribbonTop - 46 * scale) << dialog->name() << ": the upper stitch";
+        EXPECT_GE(titleBottom, ribbonTop - 140 * scale) << dialog->name() << ": the lower stitch";
+        for (const std::string& language : h.app().localization().Languages()) {
+            h.app().localization().SetLanguage(language);
+            EXPECT_LE(title->PreferredHeight(), t.height) << dialog->name() << " in " << language;
+        }
+    }
+    h.Screenshot("rate_dialog");
 }
 
 TEST_F(GameDialogTest, MessageShowsItsTextAndClosesItself) {

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -33,7 +34,7 @@ namespace {
 
 using namespace ninefold;
 
-constexpr const char* kHomePlay = "Canvas/UIHome/Content/BtnPlay";
+constexpr const char* kHomePlay = "Canvas/UIHome/Column/Content/BtnPlay";
 
 // The whole game's scene, as the program starts it: the home screen shows.
 class HomeAndResultTest : public ::testing::Test {
@@ -87,7 +88,7 @@ class HomeAndResultTest : public ::testing::Test {
                            [&](const BlockAnalytics::Event& e) { return e.name == event; });
     }
     std::string ResultPath(const UIWin& win, const std::string& child) {
-        return "FloatCanvas/" + win.gameObject()->name() + "/Panel/" + child;
+        return "FloatCanvas/" + win.gameObject()->name() + "/Column/Panel/" + child;
     }
 
     testing_support::GameHarness h;
@@ -130,6 +131,48 @@ TEST_F(HomeAndResultTest, HomeOffersContinueOnlyOverAStoredGameInPlay) {
     EXPECT_FALSE(Logged("Level_Start")) << "a resumed game is not a new start";
 }
 
+TEST_F(HomeAndResultTest, AStoredGameNamingATraySlotTheBoardLacksIsNotOfferedAndIsKept) {
+    struct Case {
+        const char* what;
+        DataMapInfo map;
+    };
+    Case byIndex{"a slot index", {}};
+    byIndex.map.containersId = {3, 8, 12};
+    byIndex.map.containerLocIds = {0, 5, 1};
+    Case byName{"a slot name", {}};
+    byName.map.containersId = {3, 8};
+    byName.map.containerLocationsName = std::vector<std::string>{"SpawnLocation0", "SpawnLocation7"};
+    for (const Case& c : {byIndex, byName}) {
+        player().NewSudokuLevel();
+        player().SaveSudokuLevelProgress(GameState::playing, 200, c.map);
+        const std::string text = h.app().prefs().GetString("SudokuLevel");
+        Relaunch();
+        EXPECT_FALSE(home().hasGameRecord) << c.what;
+        EXPECT_EQ(PlayLabel(), "PUBLIC_TEXT_PLAY") << c.what;
+        EXPECT_EQ(h.app().prefs().GetString("SudokuLevel_corrupt"), text) << c.what;
+    }
+    h.TapObject(kHomePlay);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(game().GetCurrentScore(), 0);
+    EXPECT_TRUE(Logged("Level_Start"));
+}
+
+TEST_F(HomeAndResultTest, AStoredGameFoundUnusableOnlyAtThePressStartsANewGameAsANewStart) {
+    StoreGame(GameState::playing, 340);
+    Relaunch();
+    ASSERT_TRUE(home().hasGameRecord);
+    // Spoilt between the home screen and the press.
+    h.app().prefs().SetString("SudokuLevel",
+                              R"({"gameState":2,"score":340,"mapInfo":{"containersId":[3,8,12],)"
+                              R"("containerLocIds":[0,5,1]}})");
+    h.TapObject(kHomePlay);
+    h.StepSeconds(0.5f);
+    ASSERT_NE(game().Classic(), nullptr);
+    EXPECT_EQ(game().GetCurrentScore(), 0) << "a new game";
+    EXPECT_TRUE(Logged("Level_Start"));
+    EXPECT_FALSE(h.app().prefs().GetString("SudokuLevel_corrupt").empty());
+}
+
 TEST_F(HomeAndResultTest, PlayStartsANewClassicGame) {
     player().SavePlayerBestScore(1234);
     player().AddPlayerCoins(50);
@@ -137,7 +180,7 @@ TEST_F(HomeAndResultTest, PlayStartsANewClassicGame) {
     EXPECT_EQ(home().textBestScore->text(), "1234");
     EXPECT_EQ(home().textPlayerCoins->text(), std::to_string(player().GetPlayerCoins()));
     for (const char* hidden : {"BtnDailyChallenge", "BtnJigsaw", "BtnScoreRecord"})
-        EXPECT_FALSE(Shown(h.app().scene().Find(std::string("Canvas/UIHome/Content/Modes/") + hidden)))
+        EXPECT_FALSE(Shown(h.app().scene().Find(std::string("Canvas/UIHome/Column/Content/Modes/") + hidden)))
             << hidden;
 
     h.TapObject(kHomePlay);
@@ -323,7 +366,7 @@ TEST_F(HomeAndResultTest, TrophiesAreColouredUpToTheScoreRank) {
     home().SetSonDialog(screen);
     screen->Show(false);
     h.Step();
-    h.TapObject("Canvas/UITrophyDisplay/Content/BtnClose");
+    h.TapObject("Canvas/UITrophyDisplay/Column/Content/BtnClose");
     h.StepSeconds(0.5f);
     EXPECT_FALSE(screen->IsShow());
     EXPECT_TRUE(home().IsShow());
