@@ -67,14 +67,16 @@ asan: asan-build
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest -j $(JOBS) --output-on-failure --timeout 900
 
-# The long soak and kill runs (make test runs short ones); SOAK_ROUNDS relaunches,
-# KILL_ROUNDS kills. Add SOAK_TREE=$(ASAN) after `make asan-build` for the sanitizer build.
+# The long soak, kill and power-cut runs (make test runs short ones); SOAK_ROUNDS relaunches,
+# KILL_ROUNDS kills, CUT_ROUNDS power cuts. Add SOAK_TREE=$(ASAN) after `make asan-build` for
+# the sanitizer build.
 SOAK_ROUNDS ?= 1000
 KILL_ROUNDS ?= 200
+CUT_ROUNDS ?= 1000
 SOAK_TREE ?= $(BUILD)
 soak: build
-	NINEFOLD_SOAK_ROUNDS=$(SOAK_ROUNDS) NINEFOLD_KILL_ROUNDS=$(KILL_ROUNDS) \
-	  $(SOAK_TREE)/tests/ninefold_tests --gtest_filter='BotSoakTest.*:BotKillTest.*'
+	NINEFOLD_SOAK_ROUNDS=$(SOAK_ROUNDS) NINEFOLD_KILL_ROUNDS=$(KILL_ROUNDS) NINEFOLD_CUT_ROUNDS=$(CUT_ROUNDS) \
+	  $(SOAK_TREE)/tests/ninefold_tests --gtest_filter='BotSoakTest.*:BotKillTest.*:BotPowerCutTest.*'
 
 # Every benchmark program, the start-up timed beside the least SDL program (hyperfine) and a
 # game in a window (under xvfb-run without a display), then a table of figures and goals; fails

@@ -1,6 +1,9 @@
 // What a Save costs the player: the game saves after moves, so one changed record in a
-// store of realistic size must stay cheap. Also how loading the terms table grows with
-// its size, broken quotes included (it must stay linear).
+// store of realistic size must stay cheap. Each is measured as the game saves (every Save
+// synced to the disk, so that a power cut loses at most the move in hand) beside a store
+// that syncs only at its checkpoints. The folder is a temporary one: on a disk, as the
+// player's is, unless the system keeps its temporary files in memory. Also how loading the terms table grows
+// with its size, broken quotes included (it must stay linear).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -23,10 +26,20 @@ std::string Record(size_t bytes, int serial) {
 
 constexpr int kRecords = 100;
 
+using Durability = engine::PreferenceStore::Durability;
+
+Durability DurabilityOf(int64_t arg) {
+    return arg == 0 ? Durability::everySave : Durability::batched;
+}
+std::string Describe(Durability durability) {
+    return durability == Durability::everySave ? "synced every Save (the game's)" : "synced at checkpoints";
+}
+
 void BM_SaveOneChangedRecord(benchmark::State& state) {
     const auto bytes = static_cast<size_t>(state.range(0));
+    const Durability durability = DurabilityOf(state.range(1));
     testing_support::TempFolder folder;
-    auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3");
+    auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3", durability);
     if (!store) {
         state.SkipWithError("cannot open the store");
         return;
@@ -38,13 +51,15 @@ void BM_SaveOneChangedRecord(benchmark::State& state) {
         store->SetString("record.7", Record(bytes, ++serial));
         if (!store->Save()) state.SkipWithError("save failed");
     }
-    state.SetLabel(std::to_string(kRecords) + " records of " + std::to_string(bytes) + " B");
+    state.SetLabel(std::to_string(kRecords) + " records of " + std::to_string(bytes) + " B, " +
+                   Describe(durability));
 }
-BENCHMARK(BM_SaveOneChangedRecord)->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneChangedRecord)->ArgsProduct({{64, 1024, 16384}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_SaveOneChangedInt(benchmark::State& state) {
+    const Durability durability = DurabilityOf(state.range(0));
     testing_support::TempFolder folder;
-    auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3");
+    auto store = engine::PreferenceStore::OpenSqlite(folder.path() / "prefs.sqlite3", durability);
     if (!store) {
         state.SkipWithError("cannot open the store");
         return;
@@ -56,8 +71,9 @@ void BM_SaveOneChangedInt(benchmark::State& state) {
         store->SetInt("count.7", ++value);
         if (!store->Save()) state.SkipWithError("save failed");
     }
+    state.SetLabel(Describe(durability));
 }
-BENCHMARK(BM_SaveOneChangedInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneChangedInt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Rows as translators write them, or the worst case for the reader: a quote that never
 // closes near the top, followed by rows full of doubled quotes, read twice.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "engine/Application.h"
@@ -51,8 +52,12 @@ void RoundTrip(const Json& json) {
     std::optional<T> second = T::FromJson(*again, secondFault);
     Require(second.has_value() && secondFault.empty());
     Require(record_json::Dump(second->ToJson()) == text);
-    if constexpr (requires { record->FindFault(); }) {
-        Require(record->FindFault({"Loc0", "Loc1", "Loc2"}) == second->FindFault({"Loc0", "Loc1", "Loc2"}));
+    // Whether a record is sound is a matter of what it holds, not of which text it came from.
+    const std::vector<std::string> slotNames = {"Loc0", "Loc1", "Loc2"};
+    if constexpr (requires { record->FindFault(slotNames); }) {
+        Require(record->FindFault(slotNames) == second->FindFault(slotNames));
+    } else if constexpr (requires { record->FindFault(); }) {
+        Require(record->FindFault() == second->FindFault());
     }
     if constexpr (requires { record->TrayShapeIds(); })
         Require(record->TrayShapeIds().size() <= record->containersId.size());

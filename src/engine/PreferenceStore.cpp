@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -103,9 +104,10 @@ bool IsPassing(int code) {
 
 class SqliteStore final : public CachedStore {
   public:
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenError& error) {
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, Durability durability,
+                                             OpenError& error) {
         auto store = std::make_unique<SqliteStore>();
-        if (!store->OpenFile(file, error)) return nullptr;
+        if (!store->OpenFile(file, durability, error)) return nullptr;
         return store;
     }
 
@@ -178,7 +180,7 @@ class SqliteStore final : public CachedStore {
         return rc == SQLITE_DONE || Fail(error);
     }
 
-    bool OpenFile(const std::filesystem::path& file, OpenError& error) {
+    bool OpenFile(const std::filesystem::path& file, Durability durability, OpenError& error) {
         sqlite3* raw = nullptr;
         const int rc =
             sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -205,22 +207,25 @@ class SqliteStore final : public CachedStore {
             error.message = check;
             return false;
         }
+        if (!CheckTable(error)) return false;
 
         // WAL appends each commit to the log with write() before COMMIT returns. A killed
         // process loses nothing the kernel already holds, so every committed Save survives
-        // a kill or a crash of the game; NORMAL skips only the fsync per commit, which
-        // matters for a power cut, and even then the file stays whole and at most the last
-        // Saves are rolled back, never torn. That trade keeps a Save cheap enough to do
-        // after every move.
+        // a kill or a crash of the game. Only a power cut loses what the kernel had not
+        // written yet: FULL syncs the log at every commit, so that costs at most the Save
+        // in hand; NORMAL syncs it only at a checkpoint, so a cut rolls the store back to
+        // the last one, hundreds of Saves (moves of the game) before. Either way the file
+        // stays whole and no Save is torn.
         std::string mode;
         if (!Query("PRAGMA journal_mode=WAL", mode, error)) return false;
         if (mode != "wal") LogWarning("The preference store runs without a write-ahead log (" + mode + ")");
         std::string ignored;
-        if (!Query("PRAGMA synchronous=NORMAL", ignored, error)) return false;
-
-        if (!Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                   ignored, error))
+        if (!Query(
+                durability == Durability::everySave ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                ignored, error))
             return false;
+
+        if (!Query(kCreateTable, ignored, error)) return false;
         // A file that reads but takes no writes (its header says so, or it opened
         // read-only) would lose every Save of the game.
         if (sqlite3_db_readonly(db_.get(), "main") == 1) {
@@ -237,6 +242,41 @@ class SqliteStore final : public CachedStore {
                Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", upsert_, error, kKeep) &&
                Prepare("DELETE FROM prefs WHERE key = ?1", deleteOne_, error, kKeep) &&
                Prepare("DELETE FROM prefs", deleteAll_, error, kKeep);
+    }
+
+    // The one table the game has ever made. SQLite keeps the statement that made a table as
+    // it was written, less "IF NOT EXISTS", and builds the table from it when it opens.
+    static constexpr const char* kCreateTable =
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    static constexpr const char* kTableAsStored =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+    // A file that reads whole may still hold a prefs table of another shape (other columns,
+    // another key or collation, a check), a view of that name, or an index or trigger on the
+    // table: "IF NOT EXISTS" keeps any of them, the loading reads, and then every Save fails
+    // or keys that differ collide, so the player's progress would never be kept. Such a file
+    // is not the game's and is handled as a damaged one. A file without the table is new.
+    bool CheckTable(OpenError& error) {
+        Statement schema;
+        if (!Prepare("SELECT type, sql FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE "
+                     "OR tbl_name = 'prefs' COLLATE NOCASE",
+                     schema, error))
+            return false;
+        int rc;
+        int entries = 0;
+        bool ours = true;
+        while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            ++entries;
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 1));
+            ours = ours && type && sql && std::string_view(type) == "table" &&
+                   std::string_view(sql) == kTableAsStored;
+        }
+        if (rc != SQLITE_DONE) return Fail(error);
+        if (entries <= 1 && ours) return true;
+        error.code = SQLITE_CORRUPT;
+        error.message = "its prefs table is not the one the game makes";
+        return false;
     }
 
     bool LoadAll(OpenError& error) {
@@ -309,12 +349,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Memory() {
     return std::make_unique<MemoryStore>();
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesystem::path& file,
+                                                             Durability durability) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
     OpenError error;
-    if (auto store = SqliteStore::Open(file, error)) return store;
+    if (auto store = SqliteStore::Open(file, durability, error)) return store;
     if (IsPassing(error.code) || !std::filesystem::exists(file, ec)) {
         LogError("Cannot open the preference store " + file.string() + ": " + error.message);
         return nullptr;
@@ -334,7 +375,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesyst
     LogError("The preference store " + file.string() + " is unreadable (" + error.message +
              "); it was moved to " + aside.filename().string() + " and a new one started");
     OpenError retry;
-    if (auto store = SqliteStore::Open(file, retry)) return store;
+    if (auto store = SqliteStore::Open(file, durability, retry)) return store;
     LogError("Cannot open the preference store " + file.string() + ": " + retry.message);
     return nullptr;
 }

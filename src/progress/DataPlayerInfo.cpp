@@ -10,6 +10,14 @@ DataPlayerInfo DataPlayerInfo::Default() {
     return info;
 }
 
+std::string DataPlayerInfo::FindFault() const {
+    if (coins < 0) return "coins: " + std::to_string(coins) + " is below 0";
+    if (mTrophyToScoreRank < 0 || mTrophyToScoreRank >= kTrophies)
+        return "mTrophyToScoreRank: " + std::to_string(mTrophyToScoreRank) + " is no trophy (0 to " +
+               std::to_string(kTrophies - 1) + ")";
+    return {};
+}
+
 Json DataPlayerInfo::ToJson() const {
     return record_json::WriteFields(*this);
 }

@@ -20,6 +20,9 @@ struct DataPlayerInfo {
     std::optional<std::map<int, std::vector<int>>> trophyList;
     std::optional<std::vector<int>> scoreRecords;
 
+    // The score trophies, index 0 to kTrophies - 1 (the player records' thresholds).
+    static constexpr int kTrophies = 9;
+
     // A new player: 150 coins, no trophies, no results.
     static DataPlayerInfo Default();
 
@@ -34,6 +37,10 @@ struct DataPlayerInfo {
         v("trophyList", r.trophyList);
         v("scoreRecords", r.scoreRecords);
     }
+
+    // Coins below 0 or a trophy index that is no trophy, which no play can reach: the
+    // record is damaged. Empty when sound.
+    std::string FindFault() const;
 
     Json ToJson() const;
     static std::optional<DataPlayerInfo> FromJson(const Json& json, std::string& fault);

@@ -9,6 +9,12 @@ DataPlayerProps DataPlayerProps::Default() {
     return props;
 }
 
+std::string DataPlayerProps::FindFault() const {
+    if (rotate < 0) return "rotate: " + std::to_string(rotate) + " is below 0";
+    if (refresh < 0) return "refresh: " + std::to_string(refresh) + " is below 0";
+    return {};
+}
+
 Json DataPlayerProps::ToJson() const {
     return record_json::WriteFields(*this);
 }

@@ -21,6 +21,9 @@ struct DataPlayerProps {
         v("refresh", r.refresh);
     }
 
+    // A count below 0, which no play can reach: the record is damaged. Empty when sound.
+    std::string FindFault() const;
+
     Json ToJson() const;
     static std::optional<DataPlayerProps> FromJson(const Json& json, std::string& fault);
 };

@@ -8,6 +8,11 @@ DataPlayerRewardInfo DataPlayerRewardInfo::Default() {
     return info;
 }
 
+std::string DataPlayerRewardInfo::FindFault() const {
+    if (currentPhase < 1) return "currentPhase: " + std::to_string(currentPhase) + " is below 1";
+    return {};
+}
+
 Json DataPlayerRewardInfo::ToJson() const {
     return record_json::WriteFields(*this);
 }

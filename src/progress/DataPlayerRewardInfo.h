@@ -24,6 +24,10 @@ struct DataPlayerRewardInfo {
         v("targetScore", r.targetScore);
     }
 
+    // A phase below the first, which no play can reach: the record is damaged. Empty when
+    // sound.
+    std::string FindFault() const;
+
     Json ToJson() const;
     static std::optional<DataPlayerRewardInfo> FromJson(const Json& json, std::string& fault);
 };

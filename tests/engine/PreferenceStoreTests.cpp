@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <variant>
@@ -20,6 +23,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "support/GameHarness.h"
+#include "support/PowerCutVfs.h"
 
 extern char** environ;
 
@@ -283,6 +287,18 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         bytes[18] = '\xCB';
         return bytes;
     };
+    // Files that read whole but whose prefs table is not the game's: opening kept each of them,
+    // and then every Save failed, or texts came back for numbers, or two keys were one.
+    auto madeBy = [this](const std::string& sql) {
+        const auto other = folder.path() / "made-by-a-tool.sqlite3";
+        std::filesystem::remove(other);
+        {
+            RawDb db(other);
+            db.Exec(sql);
+        }
+        return ReadBytes(other);
+    };
+    constexpr const char* kOurs = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
     const std::vector<std::pair<std::string, std::string>> damages = {
         {"not a database", "this is not an SQLite file, just some text a tool left here\n"},
         {"damaged page", damagedPage()},
@@ -291,6 +307,22 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         {"a header that forbids writing", writeVersionFromLater()},
         // A file written without a log, which opening would switch to one.
         {"damaged page, no log", damagedPage().replace(18, 2, "\x01\x01")},
+        {"three columns", madeBy("CREATE TABLE prefs (key ,EXT PRIMARY KEY NOT NULL, value);"
+                                 "INSERT INTO prefs VALUES ('key1', 'e', 'v');")},
+        {"values declared as texts",
+         madeBy("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES ('key1', 5);")},
+        {"keys that ignore case",
+         madeBy("CREATE TABLE prefs (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES ('key1', 5);")},
+        {"a view of that name", madeBy("CREATE VIEW prefs AS SELECT 'key1' AS key, 5 AS value;")},
+        {"a trigger that refuses writes",
+         madeBy(std::string(kOurs) +
+                "INSERT INTO prefs VALUES ('key1', 5);"
+                "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;")},
+        {"an index on the values",
+         madeBy(std::string(kOurs) + "INSERT INTO prefs VALUES ('key1', 5);"
+                                     "CREATE UNIQUE INDEX one_each ON prefs (value);")},
     };
     int n = 0;
     for (const auto& [name, bytes] : damages) {
@@ -317,6 +349,21 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+TEST_F(PreferenceStoreFile, TheGamesTableIsKeptWhateverElseTheFileHolds) {
+    {
+        RawDb db(file);
+        db.Exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('BestScore', 900);"
+            "CREATE TABLE notes (prefs TEXT); CREATE VIEW recent AS SELECT * FROM prefs;");
+    }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("BestScore"), 900);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt-1"));
+}
+
 TEST_F(PreferenceStoreFile, OpenFailsOnlyWhenNoFileCanBeMade) {
     WriteBytes(folder.path() / "plain", "a file where a folder should be");
     EXPECT_FALSE(PreferenceStore::OpenSqlite(folder.path() / "plain" / "prefs.sqlite3"));
@@ -340,6 +387,61 @@ TEST_F(PreferenceStoreFile, AFileTheSystemWillNotLetUsWriteIsLeftAsItIs) {
     auto again = Open();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetString("progress"), "kept");
+}
+
+// Saves one after another until the power goes at a random write or sync; then a store on
+// what the disk kept holds the values of one whole Save: with every Save synced, the last
+// one that returned or the one in hand; with the log synced at checkpoints only, any one
+// since the last checkpoint.
+TEST_F(PreferenceStoreFile, APowerCutLeavesTheValuesOfOneWholeSave) {
+    using Durability = PreferenceStore::Durability;
+    testing_support::PowerCutVfs vfs;
+    std::mt19937 rng(424242);
+    auto text = [](int serial) { return std::string(static_cast<size_t>(serial % 700), 'a' + serial % 26); };
+    for (Durability durability : {Durability::everySave, Durability::batched}) {
+        SCOPED_TRACE(durability == Durability::everySave ? "every Save synced" : "synced at checkpoints");
+        int mostLost = 0;
+        for (int cut = 0; cut < 30; ++cut) {
+            const TempFolder before, after;
+            vfs.Forget();
+            const auto kind = static_cast<testing_support::PowerCutVfs::CutKind>(cut % 3);
+            const int ioBeforeCut = std::uniform_int_distribution<int>(1, 6000)(rng);
+            std::optional<testing_support::PowerCutVfs::Image> image;
+            int returned = 0, returnedAtCut = 0, io = 0;
+            vfs.onIo = [&](const testing_support::PowerCutVfs::Io&) {
+                if (!image && ++io == ioBeforeCut) {
+                    image = vfs.Cut(before.path(), kind, rng);
+                    returnedAtCut = returned;
+                }
+            };
+            {
+                auto store = PreferenceStore::OpenSqlite(before.path() / "prefs.sqlite3", durability);
+                ASSERT_TRUE(store);
+                for (int serial = 1; !image; ++serial) {
+                    store->SetInt("serial", serial);
+                    store->SetString("text", text(serial));
+                    ASSERT_TRUE(store->Save());
+                    returned = serial;
+                }
+            }
+            vfs.onIo = nullptr;
+            image->WriteTo(after.path());
+            log.Clear();
+            auto store = PreferenceStore::OpenSqlite(after.path() / "prefs.sqlite3");
+            ASSERT_TRUE(store);
+            EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+            const int serial = store->GetInt("serial");
+            EXPECT_EQ(store->GetString("text"), serial ? text(serial) : "") << "a Save torn or mixed";
+            EXPECT_LE(serial, returnedAtCut + 1);
+            if (durability == Durability::everySave) {
+                EXPECT_GE(serial, returnedAtCut);
+            }
+            mostLost = std::max(mostLost, returnedAtCut - serial);
+        }
+        if (durability == Durability::batched) {
+            EXPECT_GT(mostLost, 1) << "the cuts never came late enough to lose";
+        }
+    }
 }
 
 TEST(PreferenceStore, ApplicationKeepsPrefsInItsDataFolder) {

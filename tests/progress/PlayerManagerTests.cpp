@@ -200,8 +200,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "mapInfo: containersId holds the unknown shape 99"},
         CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":{"mapMatrix":[[0,0],[1]]}})",
                     "mapInfo: mapMatrix does not hold 9 rows"},
-        CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":null})", "mapInfo: not an object"}),
+        CorruptCase{"SudokuLevel", R"({"gameState":2,"mapInfo":null})", "mapInfo: not an object"},
+        // Counts that no play can reach.
+        CorruptCase{"PropInfo", R"({"rotate":-5,"refresh":5})", "rotate: -5 is below 0"},
+        CorruptCase{"PropInfo", R"({"rotate":2,"refresh":-1})", "refresh: -1 is below 0"},
+        CorruptCase{"PlayerInfo", R"({"bestScoreEver":2600,"coins":-1,"mTrophyToScoreRank":3})",
+                    "coins: -1 is below 0"},
+        CorruptCase{"PlayerInfo", R"({"coins":321,"mTrophyToScoreRank":-1})",
+                    "mTrophyToScoreRank: -1 is no trophy (0 to 8)"},
+        CorruptCase{"PlayerInfo", R"({"bestScoreEver":99999,"coins":321,"mTrophyToScoreRank":9})",
+                    "mTrophyToScoreRank: 9 is no trophy (0 to 8)"},
+        CorruptCase{"PhaseRewardInfo", R"({"currentPhase":0,"scoreInTotal":2100})",
+                    "currentPhase: 0 is below 1"},
+        CorruptCase{"PhaseRewardInfo", R"({"scoreInTotal":2100,"targetScore":150})",
+                    "currentPhase: 0 is below 1"}),
     [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
+
+TEST_F(PlayerRecords, CountsAtTheirBoundsAreKept) {
+    const std::map<std::string, std::string> atBounds = {
+        {"PropInfo", R"({"rotate":0,"refresh":0})"},
+        {"PlayerInfo",
+         R"({"startTimes":12,"dailyStartTimes":3,"bestScoreEver":12000,"coins":0,"mTrophyToScoreRank":8,)"
+         R"("trophyList":{},"scoreRecords":[]})"},
+        {"PhaseRewardInfo", R"({"currentPhase":1,"scoreInTotal":0,"targetScore":0})"},
+    };
+    StorePlayed();
+    for (const auto& [key, text] : atBounds) Store(key, text);
+    PlayerManager& player = InitPlayer();
+
+    for (const auto& [key, text] : atBounds) EXPECT_EQ(Stored(key), text) << key;
+    EXPECT_FALSE(h().log().Contains(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_EQ(player.GetProp(PropType::rotate), 0);
+    EXPECT_EQ(player.GetPlayerCoins(), 0);
+    EXPECT_EQ(player.GetPlayerScoreRank(), 8);
+    EXPECT_EQ(player.GetRewardPhase(), 1);
+}
 
 // ---- period bests ----
 
@@ -274,13 +307,14 @@ TEST_F(PlayerRecords, CoinsAndPropsNeverGoBelowZero) {
     EXPECT_EQ(player.GetProp(PropType::saveBox), 0);
 }
 
-TEST_F(PlayerRecords, ANegativeStoredBalanceIsRepairedWhenRead) {
+// (A negative stored balance makes the record damaged: see the table of unreadable records.)
+TEST_F(PlayerRecords, MembersMissingFromTheTextKeepTheirPlainValues) {
     Boot();
-    Store("PlayerInfo", R"({"coins":-40})");
+    Store("PlayerInfo", R"({"coins":40})");
     PlayerManager& player = InitPlayer();
-    EXPECT_EQ(player.GetPlayerCoins(), 0);
-    EXPECT_NE(Stored("PlayerInfo").find(R"("coins":0)"), std::string::npos);
-    // Members missing from the text keep their plain values: null lists.
+    EXPECT_EQ(player.GetPlayerCoins(), 40);
+    EXPECT_EQ(player.GetPlayerBestScore(), 0);
+    // Null lists, which the player records create on use.
     EXPECT_NE(Stored("PlayerInfo").find(R"("trophyList":null,"scoreRecords":null)"), std::string::npos);
     EXPECT_EQ(player.GetAvgScore(), 0);
     EXPECT_FALSE(player.HasTenRecords());
