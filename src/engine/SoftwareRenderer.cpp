@@ -1,7 +1,6 @@
 #include "engine/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "engine/Font.h"
 #include "engine/Log.h"
+#include "engine/PngWriter.h"
 #include "engine/TextCoverage.h"
 #include "engine/Texture.h"
 
@@ -700,12 +700,23 @@ bool SoftwareRenderer::SavePng(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     EnsureSize(width_, height_);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    int ok = s ? IMG_SavePNG(s, file.string().c_str()) : -1;
-    if (s) SDL_FreeSurface(s);
-    if (ok != 0) LogError("Cannot write the screenshot " + file.string() + ": " + IMG_GetError());
-    return ok == 0;
+    // The words as they stand (premultiplied, as the screen shows them), in R, G, B, A order.
+    std::string error;
+    bool ok = WritePngRgba(
+        file, width_, height_,
+        [this](int y, uint8_t* out) {
+            const uint32_t* src = pixels_.data() + static_cast<size_t>(y) * width_;
+            for (int x = 0; x < width_; ++x, out += 4) {
+                const uint32_t v = src[x];
+                out[0] = static_cast<uint8_t>(v >> 16);
+                out[1] = static_cast<uint8_t>(v >> 8);
+                out[2] = static_cast<uint8_t>(v);
+                out[3] = static_cast<uint8_t>(v >> 24);
+            }
+        },
+        error);
+    if (!ok) LogError("Cannot write the screenshot " + file.string() + ": " + error);
+    return ok;
 }
 
 std::shared_ptr<Texture2D> SoftwareRenderer::Capture() {
