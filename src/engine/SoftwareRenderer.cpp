@@ -139,6 +139,31 @@ uint32_t Lerp8(uint32_t p, uint32_t q, uint32_t w) {
     return rb | ag;
 }
 
+// Lerp8 of two rows, word by word.
+void LerpRow(const uint32_t* p, const uint32_t* q, uint32_t w, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Each channel times its weight stays under 2^16 (255 * 256 + 128), so 16-bit lanes
+    // give exactly Lerp8's sums.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i wq = _mm_set1_epi16(static_cast<short>(w)),
+                  wp = _mm_set1_epi16(static_cast<short>(256 - w));
+    for (; i + 4 <= n; i += 4) {
+        __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i qv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pv, zero), wp),
+                                                 _mm_mullo_epi16(_mm_unpacklo_epi8(qv, zero), wq)),
+                                   half);
+        __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pv, zero), wp),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(qv, zero), wq)),
+                                   half);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Lerp8(p[i], q[i], w);
+}
+
 uint8_t UnitToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -442,17 +467,35 @@ const SoftwareRenderer::Picture* SoftwareRenderer::Scaled(const Source& source, 
     };
     std::vector<Tap> cols = taps(key.dw, key.sw, key.sx, key.flip & 1);
     std::vector<Tap> rows = taps(key.dh, key.sh, key.sy, key.flip & 2);
-    for (int y = 0; y < key.dh; ++y) {
-        const Tap& ty = rows[y];
-        const uint32_t* r0 = src.pixels.data() + static_cast<size_t>(ty.i0) * src.width;
-        const uint32_t* r1 = src.pixels.data() + static_cast<size_t>(ty.i1) * src.width;
-        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * key.dw;
+    // Each source row is mixed across once into a row of the output's width; output rows
+    // then mix two of those. An enlarged picture reuses a source row for many output rows.
+    // (Lerp8 mixes across first and then down, each rounded; so does this.)
+    std::vector<uint32_t> across[2] = {std::vector<uint32_t>(key.dw), std::vector<uint32_t>(key.dw)};
+    int acrossRow[2] = {-1, -1};
+    // Source row sy mixed across, keeping the slot that holds row keep.
+    auto rowAcross = [&](int sy, int keep) -> const uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (acrossRow[k] == sy) return across[k].data();
+        const int slot = acrossRow[0] == keep ? 1 : 0;
+        const uint32_t* r = src.pixels.data() + static_cast<size_t>(sy) * src.width;
+        uint32_t* d = across[slot].data();
         for (int x = 0; x < key.dw; ++x) {
             const Tap& tx = cols[x];
-            uint32_t top = tx.w ? Lerp8(r0[tx.i0], r0[tx.i1], tx.w) : r0[tx.i0];
-            uint32_t bottom = tx.w ? Lerp8(r1[tx.i0], r1[tx.i1], tx.w) : r1[tx.i0];
-            dst[x] = ty.w ? Lerp8(top, bottom, ty.w) : top;
+            d[x] = tx.w ? Lerp8(r[tx.i0], r[tx.i1], tx.w) : r[tx.i0];
         }
+        acrossRow[slot] = sy;
+        return d;
+    };
+    for (int y = 0; y < key.dh; ++y) {
+        const Tap& ty = rows[y];
+        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * key.dw;
+        if (!ty.w) {
+            std::memcpy(dst, rowAcross(ty.i0, -1), static_cast<size_t>(key.dw) * 4);
+            continue;
+        }
+        const uint32_t* top = rowAcross(ty.i0, ty.i1);
+        const uint32_t* bottom = rowAcross(ty.i1, ty.i0);
+        LerpRow(top, bottom, ty.w, dst, key.dw);
     }
     const int chunksPerRow = (key.dw + kChunk - 1) / kChunk;
     out.chunks.resize(static_cast<size_t>(chunksPerRow) * key.dh);
