@@ -255,6 +255,11 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Offscreen(int width, int hei
 
 std::unique_ptr<SoftwareRenderer> SoftwareRenderer::ForWindow(SDL_Window* window) {
     if (!window) return nullptr;
+    // By default SDL backs a window's surface with a texture of its accelerated renderer.
+    // This path runs where that renderer would draw on the CPU too, so the copy through it
+    // would only cost time and the GL libraries' memory. X11 gives the surface itself.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) {
         LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
