@@ -72,7 +72,8 @@ float Renderer::PixelsPerUnit(const DrawItem& item) const {
 namespace {
 // An X11 display on a machine with no GPU device (a virtual framebuffer, a container, a
 // server): its GL can only be a CPU rasteriser, so asking it would map the GL and LLVM
-// libraries (tens of megabytes) for nothing.
+// libraries (tens of megabytes) for nothing. Device nodes: DRM (card, renderD), NVIDIA's
+// own, and WSL's GPU (dxg).
 bool SurelyNoGpu() {
 #if defined(__linux__)
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -81,7 +82,8 @@ bool SurelyNoGpu() {
     for (const char* dir : {"/dev/dri", "/dev"}) {
         for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0 || name.rfind("nvidia", 0) == 0)
+            if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0 || name.rfind("nvidia", 0) == 0 ||
+                name == "dxg")
                 return false;
         }
         ec.clear();
