@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -24,11 +28,42 @@ void Chunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, s
     Put32(out, static_cast<uint32_t>(crc32(0, out.data() + at, static_cast<uInt>(size + 4))));
 }
 
-// Sum of the bytes as signed values: the usual guess at which filter deflates best.
-uint32_t Cost(const uint8_t* p, size_t n) {
-    uint32_t sum = 0;
-    for (size_t i = 0; i < n; ++i) sum += p[i] < 128 ? p[i] : 256 - p[i];
-    return sum;
+// Row y's two filtered forms (after their type byte), and the sum of each one's bytes as
+// signed values: the usual guess at which filter deflates best.
+void Filter(const uint8_t* cur, const uint8_t* prev, size_t n, uint8_t* sub, uint8_t* up, uint32_t& subCost,
+            uint32_t& upCost) {
+    auto cost = [](uint8_t b) -> uint32_t { return b < 128 ? b : 256 - b; };
+    size_t i = 0;
+    subCost = upCost = 0;
+    for (; i < n && i < 4; ++i) {
+        sub[i] = cur[i];
+        up[i] = static_cast<uint8_t>(cur[i] - prev[i]);
+        subCost += cost(sub[i]);
+        upCost += cost(up[i]);
+    }
+#if defined(__SSE2__)
+    // |b| of a signed byte is the smaller of b and -b taken unsigned.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i subSum = zero, upSum = zero;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur + i));
+        const __m128i s = _mm_sub_epi8(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur + i - 4)));
+        const __m128i u = _mm_sub_epi8(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sub + i), s);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(up + i), u);
+        subSum = _mm_add_epi64(subSum, _mm_sad_epu8(_mm_min_epu8(s, _mm_sub_epi8(zero, s)), zero));
+        upSum = _mm_add_epi64(upSum, _mm_sad_epu8(_mm_min_epu8(u, _mm_sub_epi8(zero, u)), zero));
+    }
+    subCost +=
+        static_cast<uint32_t>(_mm_cvtsi128_si32(subSum) + _mm_cvtsi128_si32(_mm_srli_si128(subSum, 8)));
+    upCost += static_cast<uint32_t>(_mm_cvtsi128_si32(upSum) + _mm_cvtsi128_si32(_mm_srli_si128(upSum, 8)));
+#endif
+    for (; i < n; ++i) {
+        sub[i] = static_cast<uint8_t>(cur[i] - cur[i - 4]);
+        up[i] = static_cast<uint8_t>(cur[i] - prev[i]);
+        subCost += cost(sub[i]);
+        upCost += cost(up[i]);
+    }
 }
 }  // namespace
 
@@ -54,12 +89,9 @@ bool WritePngRgba(const std::filesystem::path& file, int width, int height,
     int status = Z_OK;
     for (int y = 0; y < height && status == Z_OK; ++y) {
         row(y, cur.data());
-        for (size_t i = 0; i < stride; ++i) {
-            sub[i + 1] = static_cast<uint8_t>(cur[i] - (i >= 4 ? cur[i - 4] : 0));
-            up[i + 1] = static_cast<uint8_t>(cur[i] - prev[i]);
-        }
-        const std::vector<uint8_t>& best =
-            y > 0 && Cost(up.data() + 1, stride) < Cost(sub.data() + 1, stride) ? up : sub;
+        uint32_t subCost = 0, upCost = 0;
+        Filter(cur.data(), prev.data(), stride, sub.data() + 1, up.data() + 1, subCost, upCost);
+        const std::vector<uint8_t>& best = y > 0 && upCost < subCost ? up : sub;
         z.next_in = const_cast<uint8_t*>(best.data());
         z.avail_in = static_cast<uInt>(stride + 1);
         status = deflate(&z, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
