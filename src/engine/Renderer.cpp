@@ -1,9 +1,13 @@
 #include "engine/Renderer.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Graphic.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderer.h"
 #include "engine/SoftwareRenderer.h"
@@ -65,8 +69,38 @@ float Renderer::PixelsPerUnit(const DrawItem& item) const {
     return (worldToPixels_ * item.world).ScaleFactors().y;
 }
 
+namespace {
+// An X11 display on a machine with no GPU device (a virtual framebuffer, a container, a
+// server): its GL can only be a CPU rasteriser, so asking it would map the GL and LLVM
+// libraries (tens of megabytes) for nothing. Device nodes: DRM (card, renderD), NVIDIA's
+// own, and WSL's GPU (dxg).
+bool SurelyNoGpu() {
+#if defined(__linux__)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return false;
+    std::error_code ec;
+    for (const char* dir : {"/dev/dri", "/dev"}) {
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0 || name.rfind("nvidia", 0) == 0 ||
+                name == "dxg")
+                return false;
+        }
+        ec.clear();
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RendererKind kind) {
     if (kind == RendererKind::Software) return SoftwareRenderer::ForWindow(window);
+    if (kind == RendererKind::Auto && SurelyNoGpu()) {
+        LogInfo("No GPU on this machine; drawing in our own software path");
+        return SoftwareRenderer::ForWindow(window);
+    }
     auto sdl = SdlRenderer::ForWindow(window, kind == RendererKind::Auto);
     if (sdl || kind == RendererKind::Sdl) return sdl;
     // No accelerated renderer, or one that rasterises on the CPU anyway: ours draws

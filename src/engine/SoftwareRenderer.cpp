@@ -1,7 +1,6 @@
 #include "engine/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "engine/Font.h"
 #include "engine/Log.h"
+#include "engine/PngWriter.h"
 #include "engine/TextCoverage.h"
 #include "engine/Texture.h"
 
@@ -139,6 +139,31 @@ uint32_t Lerp8(uint32_t p, uint32_t q, uint32_t w) {
     return rb | ag;
 }
 
+// Lerp8 of two rows, word by word.
+void LerpRow(const uint32_t* p, const uint32_t* q, uint32_t w, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Each channel times its weight stays under 2^16 (255 * 256 + 128), so 16-bit lanes
+    // give exactly Lerp8's sums.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i wq = _mm_set1_epi16(static_cast<short>(w)),
+                  wp = _mm_set1_epi16(static_cast<short>(256 - w));
+    for (; i + 4 <= n; i += 4) {
+        __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i qv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pv, zero), wp),
+                                                 _mm_mullo_epi16(_mm_unpacklo_epi8(qv, zero), wq)),
+                                   half);
+        __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pv, zero), wp),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(qv, zero), wq)),
+                                   half);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Lerp8(p[i], q[i], w);
+}
+
 uint8_t UnitToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -230,6 +255,11 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Offscreen(int width, int hei
 
 std::unique_ptr<SoftwareRenderer> SoftwareRenderer::ForWindow(SDL_Window* window) {
     if (!window) return nullptr;
+    // By default SDL backs a window's surface with a texture of its accelerated renderer.
+    // This path runs where that renderer would draw on the CPU too, so the copy through it
+    // would only cost time and the GL libraries' memory. X11 gives the surface itself.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) {
         LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
@@ -442,17 +472,35 @@ const SoftwareRenderer::Picture* SoftwareRenderer::Scaled(const Source& source, 
     };
     std::vector<Tap> cols = taps(key.dw, key.sw, key.sx, key.flip & 1);
     std::vector<Tap> rows = taps(key.dh, key.sh, key.sy, key.flip & 2);
-    for (int y = 0; y < key.dh; ++y) {
-        const Tap& ty = rows[y];
-        const uint32_t* r0 = src.pixels.data() + static_cast<size_t>(ty.i0) * src.width;
-        const uint32_t* r1 = src.pixels.data() + static_cast<size_t>(ty.i1) * src.width;
-        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * key.dw;
+    // Each source row is mixed across once into a row of the output's width; output rows
+    // then mix two of those. An enlarged picture reuses a source row for many output rows.
+    // (Lerp8 mixes across first and then down, each rounded; so does this.)
+    std::vector<uint32_t> across[2] = {std::vector<uint32_t>(key.dw), std::vector<uint32_t>(key.dw)};
+    int acrossRow[2] = {-1, -1};
+    // Source row sy mixed across, keeping the slot that holds row keep.
+    auto rowAcross = [&](int sy, int keep) -> const uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (acrossRow[k] == sy) return across[k].data();
+        const int slot = acrossRow[0] == keep ? 1 : 0;
+        const uint32_t* r = src.pixels.data() + static_cast<size_t>(sy) * src.width;
+        uint32_t* d = across[slot].data();
         for (int x = 0; x < key.dw; ++x) {
             const Tap& tx = cols[x];
-            uint32_t top = tx.w ? Lerp8(r0[tx.i0], r0[tx.i1], tx.w) : r0[tx.i0];
-            uint32_t bottom = tx.w ? Lerp8(r1[tx.i0], r1[tx.i1], tx.w) : r1[tx.i0];
-            dst[x] = ty.w ? Lerp8(top, bottom, ty.w) : top;
+            d[x] = tx.w ? Lerp8(r[tx.i0], r[tx.i1], tx.w) : r[tx.i0];
         }
+        acrossRow[slot] = sy;
+        return d;
+    };
+    for (int y = 0; y < key.dh; ++y) {
+        const Tap& ty = rows[y];
+        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * key.dw;
+        if (!ty.w) {
+            std::memcpy(dst, rowAcross(ty.i0, -1), static_cast<size_t>(key.dw) * 4);
+            continue;
+        }
+        const uint32_t* top = rowAcross(ty.i0, ty.i1);
+        const uint32_t* bottom = rowAcross(ty.i1, ty.i0);
+        LerpRow(top, bottom, ty.w, dst, key.dw);
     }
     const int chunksPerRow = (key.dw + kChunk - 1) / kChunk;
     out.chunks.resize(static_cast<size_t>(chunksPerRow) * key.dh);
@@ -700,12 +748,23 @@ bool SoftwareRenderer::SavePng(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     EnsureSize(width_, height_);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    int ok = s ? IMG_SavePNG(s, file.string().c_str()) : -1;
-    if (s) SDL_FreeSurface(s);
-    if (ok != 0) LogError("Cannot write the screenshot " + file.string() + ": " + IMG_GetError());
-    return ok == 0;
+    // The words as they stand (premultiplied, as the screen shows them), in R, G, B, A order.
+    std::string error;
+    bool ok = WritePngRgba(
+        file, width_, height_,
+        [this](int y, uint8_t* out) {
+            const uint32_t* src = pixels_.data() + static_cast<size_t>(y) * width_;
+            for (int x = 0; x < width_; ++x, out += 4) {
+                const uint32_t v = src[x];
+                out[0] = static_cast<uint8_t>(v >> 16);
+                out[1] = static_cast<uint8_t>(v >> 8);
+                out[2] = static_cast<uint8_t>(v);
+                out[3] = static_cast<uint8_t>(v >> 24);
+            }
+        },
+        error);
+    if (!ok) LogError("Cannot write the screenshot " + file.string() + ": " + error);
+    return ok;
 }
 
 std::shared_ptr<Texture2D> SoftwareRenderer::Capture() {

@@ -6,6 +6,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/PngWriter.h"
 #include "engine/Renderer.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Text.h"
@@ -269,6 +270,55 @@ TEST(TextureTest, PixelsRoundTripThroughPngWithTheOriginAtTheBottom) {
     tex->Apply();
     EXPECT_GT(tex->version(), version);
     EXPECT_NE(engine::Texture2D::Create(1, 1)->id(), tex->id());
+}
+
+// The screenshot writer picks a filter per row; whatever it picks, every byte must come back.
+TEST(PngWriterTest, PicturesReadBackByteForByte) {
+    struct Case {
+        const char* name;
+        int width, height;
+        uint8_t (*byte)(int x, int y, int channel);
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, [](int, int, int c) { return uint8_t(40 * c + 7); }},
+        {"flat rows then steps", 37, 9,
+         [](int x, int y, int c) { return uint8_t(y < 4 ? 200 : (x / 5) * 30 + c); }},
+        {"gradient with alpha", 300, 17,
+         [](int x, int y, int c) { return uint8_t(c == 3 ? y * 15 : x + y * c); }},
+        {"noise", 64, 64,
+         [](int x, int y, int c) { return uint8_t((x * 2654435761u ^ y * 40503u ^ c * 97u) >> 7); }},
+    };
+    testing_support::TempFolder dir;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto file = dir.path() / "w.png";
+        std::string error;
+        ASSERT_TRUE(engine::WritePngRgba(
+            file, k.width, k.height,
+            [&](int y, uint8_t* out) {
+                for (int x = 0; x < k.width; ++x)
+                    for (int c = 0; c < 4; ++c) *out++ = k.byte(x, y, c);
+            },
+            error))
+            << error;
+        auto back = engine::Texture2D::LoadPng(file);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->width(), k.width);
+        ASSERT_EQ(back->height(), k.height);
+        int wrong = 0;
+        for (int y = 0; y < k.height; ++y)  // the texture keeps its bottom row first
+            for (int x = 0; x < k.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    wrong +=
+                        back->Bytes()[(size_t(k.height - 1 - y) * k.width + x) * 4 + c] != k.byte(x, y, c);
+        EXPECT_EQ(wrong, 0);
+    }
+    std::string error;
+    EXPECT_FALSE(engine::WritePngRgba(
+        dir.path() / "missing" / "w.png", 2, 2, [](int, uint8_t*) {}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(engine::WritePngRgba(
+        dir.path() / "empty.png", 0, 3, [](int, uint8_t*) {}, error));
 }
 
 TEST(TextureTest, RefusesBadPictures) {
