@@ -14,9 +14,10 @@ namespace ninefold {
 // The challenge scene names, in the calendar's order.
 const std::vector<std::string>& ChallengeSceneNames();
 
-// Plays the scene built by BuildGameScene to the named challenge and lets its
-// animations settle. Returns an empty text, or why the challenge could not be
-// reached (an unknown name among them).
+// Starts the named challenge (one of ChallengeSceneNames()) on a scene built by BuildGameScene
+// whose opening has settled, and waits out its target banner; SetUpScene checks the name and
+// settles the animations around it. Returns an empty text, or why the challenge could not be
+// reached.
 std::string SetUpChallengeScene(engine::Application& app, const std::string& scene);
 
 }  // namespace ninefold
