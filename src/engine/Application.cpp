@@ -11,6 +11,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
+#include "engine/Languages.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Renderer.h"
@@ -98,8 +99,12 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.resourceDir);
     localization_ = std::make_unique<Localization>();
     localization_->SetStore(prefs_.get());
+    localization_->SetDefaultLanguage(
+        LanguageForLocales(config_.locales ? *config_.locales : SystemLocales()));
     auto terms = config_.resourceDir / "Localization" / "terms.csv";
     if (std::filesystem::exists(terms)) localization_->Load(terms);
+    if (!config_.language.empty() && !localization_->ShowForRun(config_.language))
+        log_.Error("The terms table has no language " + config_.language);
     tweens_ = std::make_unique<TweenManager>();
     audio_ = std::make_unique<Audio>(config_.headless, config_.resourceDir / "Sounds");
 

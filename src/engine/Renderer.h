@@ -54,7 +54,22 @@ class Mesh {
 };
 
 enum class TextEffect { None, Outline, Blur };
-enum class FontFace { Regular, Bold, Cjk };
+// The chain of typefaces a text is drawn with: a writing system's plain or bold faces,
+// each chain going on with faces that fill in the characters its first face lacks
+// (Font.cpp lists them). Regular and Bold are the English ones.
+enum class FontFace : uint8_t {
+    Regular,
+    Bold,
+    CyrillicBold,
+    Simplified,
+    SimplifiedBold,
+    Traditional,
+    TraditionalBold,
+    Japanese,
+    JapaneseBold,
+    Korean,
+    KoreanBold,
+};
 
 // What a text raster is cached by.
 struct TextRaster {

@@ -189,7 +189,7 @@ GameObject* BuildMessage(GameObject* parent) {
     DialogFrame frame = MakeFrame("UITipMessage", parent, kMessageShade, false);
     Image* board = MakeImage("Board", frame.panel, "toast_bg", {0, 0}, {1120, 300}, Image::Type::Sliced);
     Text* text =
-        Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_NOTICE");
+        Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_MESSAGE");
     text->bestFit = true;
     text->maxSize = 68;
     text->minSize = 36;
