@@ -416,7 +416,19 @@ TextLayout Font::LayOut(std::string_view utf8, FontFace face, int pixelSize, int
     if (!primary) return layout;
     layout.fontHeight = TTF_FontHeight(primary);
     layout.ascent = TTF_FontAscent(primary);
-    layout.lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) * lineSpacing)));
+    int lineSkip = TTF_FontLineSkip(primary);
+    if (const Typeface first = Chain(face).front(); first >= Typeface::NotoSansCjkSC &&
+                                                    first <= Typeface::NotoSansCjkKRBold &&
+                                                    primary == open_[static_cast<size_t>(first)].font) {
+        // Noto Sans CJK's line metrics leave half an em of leading on every line (its
+        // ideographs span 0.88 em above the baseline to 0.12 below): a line is given the
+        // room its ink takes, as DejaVu Sans has, and lines keep a CJK text's airier
+        // spacing.
+        layout.ascent = static_cast<int>(std::lround(pixelSize * 0.95f));
+        layout.fontHeight = layout.ascent + static_cast<int>(std::lround(pixelSize * 0.21f));
+        lineSkip = static_cast<int>(std::lround(pixelSize * 1.3f));
+    }
+    layout.lineHeight = std::max(1, static_cast<int>(std::lround(lineSkip * lineSpacing)));
 
     auto push = [&](std::string_view line) {
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);

@@ -79,7 +79,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
                     return true;
                 })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
-        .Text("--scene", "SCENE", "open on home, game, pause, result, rate, score, collect or clear", o.scene)
+        .Text("--scene", "SCENE",
+              "open on home, game, pause, result, rate, language, score, collect or clear", o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)

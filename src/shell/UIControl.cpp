@@ -28,6 +28,7 @@
 #include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
@@ -235,7 +236,12 @@ void UIControl::ShowUITipScoreRecord() {
 }
 
 void UIControl::ShowUITipLanguage() {
-    ShowLater(uITipLanguage, "UILanguage");
+    Record("UILanguage", {});
+    if (uITipLanguage) return;
+    if (UITipLanguage* dialog = CreateDialog<UITipLanguage>("UILanguage")) {
+        uITipLanguage = dialog;
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowUITipShop() {

@@ -32,6 +32,7 @@ class UIWin;
 class UITipPause;
 class UITipMessage;
 class UITipRate;
+class UITipLanguage;
 class UITipTarget;
 class UITipWin;
 
@@ -56,6 +57,7 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipRate> uiTipRate;
     engine::Ref<UITipWin> uiTipWin;
     engine::Ref<UITipTarget> uiTipTarget;
+    engine::Ref<UITipLanguage> uITipLanguage;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
     engine::Ref<UIFloatDialog> uiTipHelp;
@@ -64,7 +66,7 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UIFloatDialog> uiTipReward;
     engine::Ref<UIFloatDialog> uiTipDailyTask;
     engine::Ref<UIFloatDialog> uiTipScoreRecord;
-    engine::Ref<UIFloatDialog> uITipLanguage;
+
     engine::Ref<UIFloatDialog> uiTipShop;
     engine::Ref<UIFloatDialog> uiJigsawAccount;
     engine::Ref<UIFloatDialog> uiJigsawLockTip;

@@ -6,12 +6,19 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
 #include "engine/UiBuild.h"
 #include "ui/ColumnFit.h"
+#include "ui/UILanguageItem.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
@@ -161,6 +168,8 @@ GameObject* BuildRate(GameObject* parent) {
     auto* rate = frame.root->AddComponent<UITipRate>();
     Text* ask = Label("Ask", panel, {0, 190}, {980, 130}, 64, kCreamInk, "PUBLIC_TEXT_RATE_ASK");
     ask->shadowColor.reset();
+    ask->bestFit = true;
+    ask->maxSize = 64;
     GameObject* row = Node("Stars", panel, {0, -20}, {1100, 220});
     constexpr float kStarStep = 205;
     for (int i = 0; i < UITipRate::kStarCount; ++i) {
@@ -177,6 +186,8 @@ GameObject* BuildRate(GameObject* parent) {
     hint->shadowColor.reset();
     hint->color = Color(kCreamInk.r, kCreamInk.g, kCreamInk.b, 0.8f);
     hint->bold = false;
+    hint->bestFit = true;
+    hint->maxSize = 52;
     rate->rateTipGo = hint->gameObject();
     rate->closeButton = MakeCloseButton(panel, kPanelSize);
     rate->anim = AddOpenClose(frame.root, kShadeAlpha);
@@ -199,12 +210,74 @@ GameObject* BuildMessage(GameObject* parent) {
     return frame.root;
 }
 
+// The language list: a scrolling column of rows under the title, five in view.
+GameObject* BuildLanguage(GameObject* parent) {
+    DialogFrame frame = MakeFrame("UILanguage", parent, kShadeAlpha, true);
+    constexpr Vec2 kPanelSize{1180, 1400};
+    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_LANGUAGE");
+    auto* dialog = frame.root->AddComponent<UITipLanguage>();
+    dialog->mToggleGroup = frame.root->AddComponent<engine::ToggleGroup>();
+
+    Image* well = MakeImage("ScrollView", panel, "white", {0, -40}, {1040, UITipLanguage::kViewHeight + 30});
+    well->color = Color(kCreamInk.r, kCreamInk.g, kCreamInk.b, 0.1f);
+    well->raycastTarget = true;  // a drag between the rows scrolls too
+    GameObject* viewport = Node("Viewport", well->gameObject(), {0, 0}, {1040, UITipLanguage::kViewHeight});
+    viewport->AddComponent<engine::RectMask2D>();
+    GameObject* content = Node("Content", viewport, {0, 0}, {1000, 0});
+    content->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->transform().SetPivot({0.5f, 1});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 20;
+    layout->padding = {0, 0, 10, 10};
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = well->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+
+    dialog->mScrollRect = scroll;
+    dialog->languageManagerList = content;
+    dialog->closeButton = MakeCloseButton(panel, kPanelSize);
+    dialog->anim = AddOpenClose(frame.root, kShadeAlpha);
+    return frame.root;
+}
+
+// A row of the list: the name at the left, a tick at the right once chosen.
+GameObject* BuildLanguageItem(GameObject* parent) {
+    constexpr Vec2 kSize{980, 190};
+    Image* back = MakeImage("ItemLanguage", parent, "ui_panel_dark", {0, 0}, kSize, Image::Type::Sliced);
+    back->raycastTarget = true;
+    GameObject* root = back->gameObject();
+    Image* box = MakeImage("Box", root, "checkbox_off", {kSize.x * 0.5f - 110, 0}, {110, 110});
+    box->raycastTarget = false;
+    Image* chosen = MakeImage("Chosen", root, "btn_green", {0, 0}, kSize, Image::Type::Sliced);
+    Image* tick = MakeImage("Tick", root, "checkbox_on", {kSize.x * 0.5f - 110, 0}, {110, 110});
+    tick->gameObject()->SetActive(false);
+    Text* name = Label("Name", root, {-90, 6}, {700, 130}, 76, palette::kCream, nullptr);
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    name->wrap = false;
+    name->bestFit = true;
+    name->maxSize = 76;
+    auto* toggle = root->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = back;
+    toggle->graphic = chosen;
+    auto* item = root->AddComponent<UILanguageItem>();
+    item->languageNameText = name;
+    item->mToggle = toggle;
+    item->tick = tick->gameObject();
+    return root;
+}
+
 }  // namespace
 
 void RegisterDialogTemplates(engine::Resources& resources) {
     resources.RegisterTemplate("Prefabs/UIPause", BuildPause);
     resources.RegisterTemplate("Prefabs/UITipRate", BuildRate);
     resources.RegisterTemplate("Prefabs/UITipMessage", BuildMessage);
+    resources.RegisterTemplate("Prefabs/UILanguage", BuildLanguage);
+    resources.RegisterTemplate(UILanguageItem::kTemplate, BuildLanguageItem);
 }
 
 }  // namespace ninefold

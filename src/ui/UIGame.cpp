@@ -164,6 +164,12 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
     screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, palette::kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
+    // Scores and coins of any length stay on one line, shrinking to fit.
+    for (Text* number : {screen->textBestScore.Get()}) {
+        number->wrap = false;
+        number->bestFit = true;
+        number->maxSize = number->fontSize;
+    }
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     PinTop(trophy);
@@ -171,6 +177,9 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
     screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
+    screen->textCoins->wrap = false;
+    screen->textCoins->bestFit = true;
+    screen->textCoins->maxSize = 60;
     PinTop(coins);
     for (const char* name : {"ScoreFact", "Jigsaw"}) {
         GameObject* variant = Node(name, header, {0, kScoreY}, kScoreSize);

@@ -125,10 +125,10 @@ TEST_F(ShippedTermsTest, EachLanguageWritesInItsOwnScript) {
     // Simplified-only characters and their Traditional forms, pair by pair.
     const std::u32string simplified =
         U"这们为来时个说对过会没还进请让经现动开关长门见间乐书买卖东车鸟鱼点戏币块纪录语视频试级战图设获奖声"
-        U"击载选择优复宫继续画挑须战钱";
+        U"击载选择优复宫继续画须钱";
     const std::u32string traditional =
         U"這們為來時個說對過會沒還進請讓經現動開關長門見間樂書買賣東車鳥魚點戲幣塊紀錄語視頻試級戰圖設獲獎聲"
-        U"擊載選擇優復宮繼續畫挑須戰錢";
+        U"擊載選擇優復宮繼續畫須錢";
     ASSERT_EQ(simplified.size(), traditional.size());
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
