@@ -9,12 +9,14 @@
 // opens nothing. Every request is kept in order in `requests`, so that the game's flow
 // can be followed (and tested) whatever is drawn.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Object.h"
+#include "progress/GameNotification.h"
 #include "runtime/Callback.h"
 #include "runtime/Singleton.h"
 
@@ -77,6 +79,8 @@ class UIControl : public Singleton<UIControl> {
     bool isMatchWidth = false;
     bool canShowBanner = false;
     std::vector<Request> requests;
+    // The reminders' texts; made in Init.
+    std::unique_ptr<GameNotification> gameNotification;
 
     // The creation step and the start step; the engine calls them.
     void Awake() override;
@@ -113,6 +117,9 @@ class UIControl : public Singleton<UIControl> {
     void ShowUIRewardedVideoNotReady();
     // Plays a rewarded advertisement; onWatched runs only when it was watched to the end.
     void ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched);
+
+    // A reminder text in the language shown; empty before Init.
+    std::string GetRandomNoticeMesg() const;
 
     void OnAdConfigReady();
     void OnAdItemsReady();
