@@ -168,8 +168,8 @@ void GameHarness::TapObject(std::string_view path) {
 std::filesystem::path GameHarness::Screenshot(const std::string& name) {
     std::filesystem::path dir = NINEFOLD_SCREENSHOT_DIR;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     auto file = dir / (name + ".png");
+    std::filesystem::create_directories(file.parent_path(), ec);
     EXPECT_TRUE(app_->SaveScreenshot(file)) << "screenshot " << file;
     return file;
 }

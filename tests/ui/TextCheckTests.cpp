@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -142,6 +143,8 @@ struct Screen {
 };
 
 TEST(TextCheck, EveryTextFitsInEveryLanguage) {
+    // make text-shots: a picture of each visit in each language too.
+    const bool shots = std::getenv("NINEFOLD_TEXT_SHOTS") != nullptr;
     std::vector<std::string> faults;
     std::set<std::string> reachedTemplates, shownViews, allViews, templateNames;
     for (const Screen screen : {Screen{1080, 1920}, Screen{1080, 2340}}) {
@@ -172,6 +175,11 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
                                           " " + visit.name;
                 for (auto& line : testing_support::TextFaults(h.app(), where))
                     faults.push_back(std::move(line));
+                if (shots) {
+                    std::string file = where;
+                    std::replace(file.begin(), file.end(), ' ', '_');
+                    h.Screenshot("lang/" + file);
+                }
                 for (const std::string& warning : h.log().Texts(engine::LogLevel::Warning))
                     if (warning.rfind("Missing term: ", 0) == 0) faults.push_back(where + " | " + warning);
                 const auto shown = testing_support::ViewNames(h.app(), true);
