@@ -235,6 +235,7 @@ Text::Fit Text::Measure(float ppu) const {
     if (!fonts || !(ppu > 0) || !std::isfinite(ppu)) return fit;
     fit.measured = true;
     const FontFace face = Face(*fonts);
+    fit.face = face;
     fit.wanted = bestFit ? maxSize : fontSize;
     fit.size = bestFit ? BestFitSize(*fonts, face, rect, ppu) : fontSize;
     fit.missing = fonts->Missing(text_, face);

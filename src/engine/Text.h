@@ -81,6 +81,7 @@ class Text : public Graphic {
         size_t lines = 0, droppedLines = 0;
         bool brokeWord = false;
         std::vector<uint32_t> missing;  // characters no face of the chain has
+        FontFace face = FontFace::Regular;
     };
     Fit Measure(float pixelsPerUnit) const;
 
