@@ -147,8 +147,13 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
         }
         if (row.size() > header.size()) warn(line, key + " has more texts than the table has languages");
         std::vector<std::string> texts(languages.size());
-        for (size_t l = 0; l < columns.size(); ++l)
+        std::string untranslated;
+        for (size_t l = 0; l < columns.size(); ++l) {
             if (columns[l] < row.size()) texts[l] = row[columns[l]];
+            if (texts[l].empty()) untranslated += (untranslated.empty() ? "" : ", ") + languages[l];
+        }
+        // Shown in English (or as its key) there; one line per term says where.
+        if (!untranslated.empty()) warn(line, key + " has no text in " + untranslated);
         if (!terms.emplace(key, std::move(texts)).second)
             warn(line, "duplicate term " + key + "; the first is kept");
         else
