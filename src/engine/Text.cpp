@@ -176,7 +176,9 @@ float Text::BestFitSize(Font& fonts, FontFace face, Rect rect, float ppu) const 
     if (fit_.valid && fit_.rectSize == rect.Size() && fit_.pixelsPerUnit == ppu && fit_.minSize == minSize &&
         fit_.maxSize == maxSize && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.face == face)
         return fit_.size;
-    int lo = std::max(1, static_cast<int>(std::floor(std::max(minSize, maxSize * kMinFitShare) * ppu)));
+    // The 60 % floor rounds up, so a text at the floor is never drawn below it.
+    int lo = std::max(1, static_cast<int>(std::max(std::floor(minSize * ppu),
+                                                   std::ceil(maxSize * kMinFitShare * ppu - 1e-3f))));
     int hi = std::max(lo, static_cast<int>(std::floor(maxSize * ppu)));
     int wrapPx = wrap ? static_cast<int>(rect.width * ppu + 0.5f) : 0;
     const float roomW = rect.width * ppu + 0.5f, roomH = rect.height * ppu + 0.5f;

@@ -134,8 +134,8 @@ TEST_F(TextDrawTest, BestFitTakesTheLargestSizeThatFits) {
         text->wrap = c.wrap;
         harness.Step();
         const int lo = std::max(
-            1,
-            static_cast<int>(std::floor(std::max(c.minSize, c.maxSize * engine::Text::kMinFitShare) * ppu)));
+            1, static_cast<int>(std::max(std::floor(c.minSize * ppu),
+                                         std::ceil(c.maxSize * engine::Text::kMinFitShare * ppu - 1e-3f))));
         const int hi = std::max(lo, static_cast<int>(std::floor(c.maxSize * ppu)));
         const int wrapPx = c.wrap ? static_cast<int>(c.box.x * ppu + 0.5f) : 0;
         const engine::FontFace face = fonts.FaceFor(c.text, false);

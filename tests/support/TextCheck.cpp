@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -59,6 +61,37 @@ std::vector<std::string> TextFaults(engine::Application& app, const std::string&
             fault(fmt::format("shrunk to {:.0f} of {:.0f}", fit.size, fit.wanted));
     }
     return faults;
+}
+
+std::vector<std::string> StaleTexts(engine::Application& app, const std::string& where) {
+    engine::Localization& shown = app.localization();
+    // Per language, each text of a term, read once from the same table.
+    struct Table {
+        std::map<std::string, std::map<std::string, std::string>> byLanguage;  // language: text → term
+    };
+    Table& table = app.Storage<Table>();
+    if (table.byLanguage.empty()) {
+        engine::Localization copy;
+        copy.Load(app.config().resourceDir / "Localization" / "terms.csv");
+        for (const std::string& language : copy.Languages()) {
+            copy.SetLanguage(language);
+            auto& texts = table.byLanguage[language];
+            for (const std::string& key : copy.Keys()) texts.emplace(copy.Get(key), key);
+        }
+    }
+    std::vector<std::string> stale;
+    for (const ShownText& text : ShownTexts(app)) {
+        const std::string& words = text.text->text();
+        for (const auto& [language, texts] : table.byLanguage) {
+            if (language == shown.CurrentLanguage()) continue;
+            auto it = texts.find(words);
+            if (it == texts.end() || shown.Get(it->second) == words) continue;
+            stale.push_back(fmt::format("{} | {} | {} | {} | the {} text", where,
+                                        PathOf(*text.text->gameObject()), it->second, words, language));
+            break;
+        }
+    }
+    return stale;
 }
 
 std::set<std::string> ViewNames(engine::Application& app, bool shownOnly) {

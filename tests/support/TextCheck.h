@@ -28,6 +28,11 @@ std::string PathOf(const engine::GameObject& go);
 // shrunk below 60 %. Each line: "where | path | term | text | fault".
 std::vector<std::string> TextFaults(engine::Application& app, const std::string& where);
 
+// One line per text shown that reads as a term's text in another language than the one
+// shown (a translation written with SetText does not follow a switch): "where | path |
+// term | text | ...".
+std::vector<std::string> StaleTexts(engine::Application& app, const std::string& where);
+
 // Names of the views (VornView) in the scene, and of those shown now.
 std::set<std::string> ViewNames(engine::Application& app, bool shownOnly);
 

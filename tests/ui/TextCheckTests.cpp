@@ -175,6 +175,8 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
                                           " " + visit.name;
                 for (auto& line : testing_support::TextFaults(h.app(), where))
                     faults.push_back(std::move(line));
+                for (auto& line : testing_support::StaleTexts(h.app(), where))
+                    faults.push_back(std::move(line));
                 if (shots) {
                     std::string file = where;
                     std::replace(file.begin(), file.end(), ' ', '_');
