@@ -332,29 +332,33 @@ GameObject* BuildStatistics(GameObject* parent) {
     return frame.root;
 }
 
-// A card of the shop: the whole card is its button. It shows what it gives, how many,
-// and on a pill at its foot what it costs: a video (with its badge) or coins.
+// A card of the shop: the whole card is its button. It shows what it gives and how
+// many (stacked on the tall free cards, side by side on the wide ones), and on a pill
+// at its foot what it costs: a video (with its badge) or coins.
 UIShopItem* MakeShopCard(const char* name, GameObject* parent, Vec2 at, Vec2 size, int itemId,
-                         const char* icon, const char* count, bool free) {
+                         const char* icon, const std::string& count, bool free) {
     engine::Button* card = MakeButton(name, parent, "shop_card", at, size);
     card->pressedScale = 0.96f;
     GameObject* go = card->gameObject();
     const float top = size.y * 0.5f;
-    Image* picture = MakeImage("Icon", go, icon, {0, top - 150}, {190, 190});
+    const Vec2 iconAt = free ? Vec2{0, top - 140} : Vec2{-110, 60};
+    const Vec2 countAt = free ? Vec2{0, top - 275} : Vec2{110, 60};
+    Image* picture = MakeImage("Icon", go, icon, iconAt, {180, 180});
     picture->preserveAspect = true;
-    Text* amount = Label("Count", go, {0, top - 300}, {size.x - 60, 96}, 76, palette::kGold, nullptr);
+    Text* amount =
+        Label("Count", go, countAt, {free ? size.x - 60 : 220, 100}, free ? 76 : 90, palette::kGold, nullptr);
     amount->outlineColor = Color::Hex(0xA65A0A);
     amount->outlineWidth = 4;
     amount->shadowColor.reset();
     amount->SetText(count);
     const Vec2 pill{size.x - 70, 124};
     Image* price =
-        MakeImage("Price", go, free ? "btn_green" : "btn_orange", {0, -top + 90}, pill, Image::Type::Sliced);
+        MakeImage("Price", go, free ? "btn_green" : "btn_orange", {0, -top + 85}, pill, Image::Type::Sliced);
     GameObject* row = Node("Row", price->gameObject(), {0, 6}, {pill.x - 30, 100});
     MakeImage("Icon", row, free ? "badge_video" : "coin_x128", {free ? -pill.x * 0.5f + 70 : -70, 0},
               {84, 84});
-    Text* label = Label("Label", row, {free ? 40.0f : 40.0f, 0}, {free ? pill.x - 170 : 160, 90}, 64,
-                        Color(1, 1, 1, 1), free ? "PUBLIC_TEXT_FREE" : nullptr);
+    Text* label = Label("Label", row, {40, 0}, {free ? pill.x - 170 : 160, 90}, 64, Color(1, 1, 1, 1),
+                        free ? "PUBLIC_TEXT_FREE" : nullptr);
     label->bestFit = true;
     label->maxSize = 64;
     label->minSize = 30;
@@ -378,37 +382,35 @@ Text* SectionLabel(const char* name, GameObject* panel, float y, const char* ter
 
 GameObject* BuildStore(GameObject* parent) {
     DialogFrame frame = MakeFrame("UIStore", parent, kShadeAlpha, true);
-    constexpr Vec2 kPanelSize{1320, 1660};
+    constexpr Vec2 kPanelSize{1320, 1500};
     GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_SHOP");
     auto* shop = frame.root->AddComponent<UITipShop>();
 
-    GameObject* coins = Node("Coins", panel, {0, 600}, {440, 124});
+    GameObject* coins = Node("Coins", panel, {0, 540}, {440, 124});
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {400, 110}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-170, 0}, {124, 124});
     shop->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {280, 96}, 66, palette::kCream, nullptr);
     shop->textPlayerCoins->SetText("0");
 
-    SectionLabel("FreeTitle", panel, 475, "PUBLIC_TEXT_SHOP_FREE");
-    GameObject* free = Node("Free", panel, {0, 200}, {1240, 480});
+    SectionLabel("FreeTitle", panel, 430, "PUBLIC_TEXT_SHOP_FREE");
+    GameObject* free = Node("Free", panel, {0, 130}, {1240, 520});
     const std::string coinCount = std::to_string(UITipShop::mCoinRewardCount);
     const std::string propCount = "x" + std::to_string(UITipShop::propGetCount);
-    shop->mFreeItems.emplace_back(MakeShopCard("ItemCoins", free, {-410, 0}, {380, 480}, RewardType::Coin,
-                                               "coin_x128", coinCount.c_str(), true));
-    shop->mFreeItems.emplace_back(MakeShopCard("ItemRefresh", free, {0, 0}, {380, 480},
-                                               RewardType::Prop_Refresh, "icon_shuffle", propCount.c_str(),
-                                               true));
-    shop->mFreeItems.emplace_back(MakeShopCard("ItemRotate", free, {410, 0}, {380, 480},
-                                               RewardType::Prop_Rotate, "icon_rotation", propCount.c_str(),
-                                               true));
+    constexpr Vec2 kFreeCard{380, 520};
+    shop->mFreeItems.emplace_back(MakeShopCard("ItemCoins", free, {-410, 0}, kFreeCard, RewardType::Coin,
+                                               "coin_x128", coinCount, true));
+    shop->mFreeItems.emplace_back(MakeShopCard("ItemRefresh", free, {0, 0}, kFreeCard,
+                                               RewardType::Prop_Refresh, "icon_shuffle", propCount, true));
+    shop->mFreeItems.emplace_back(MakeShopCard("ItemRotate", free, {410, 0}, kFreeCard,
+                                               RewardType::Prop_Rotate, "icon_rotation", propCount, true));
 
-    SectionLabel("BuyTitle", panel, -115, "PUBLIC_TEXT_SHOP_BUY");
-    GameObject* buy = Node("Purchase", panel, {0, -410}, {1240, 460});
-    shop->mPurchaseItems.emplace_back(MakeShopCard("ItemRefresh", buy, {-305, 0}, {580, 460},
-                                                   RewardType::Prop_Refresh, "icon_shuffle",
-                                                   propCount.c_str(), false));
-    shop->mPurchaseItems.emplace_back(MakeShopCard("ItemRotate", buy, {305, 0}, {580, 460},
-                                                   RewardType::Prop_Rotate, "icon_rotation",
-                                                   propCount.c_str(), false));
+    SectionLabel("BuyTitle", panel, -195, "PUBLIC_TEXT_SHOP_BUY");
+    GameObject* buy = Node("Purchase", panel, {0, -445}, {1240, 400});
+    constexpr Vec2 kBuyCard{580, 400};
+    shop->mPurchaseItems.emplace_back(MakeShopCard(
+        "ItemRefresh", buy, {-305, 0}, kBuyCard, RewardType::Prop_Refresh, "icon_shuffle", propCount, false));
+    shop->mPurchaseItems.emplace_back(MakeShopCard(
+        "ItemRotate", buy, {305, 0}, kBuyCard, RewardType::Prop_Rotate, "icon_rotation", propCount, false));
     shop->btnClose = MakeCloseButton(panel, kPanelSize);
     shop->anim = AddOpenClose(frame.root, kShadeAlpha);
     return frame.root;

@@ -531,3 +531,53 @@ TEST_F(SettingsTest, TheRewardDialogShowsTheRewardAndCallsBackOnceAfterClosing) 
 
 }  // namespace
 }  // namespace ui_tests
+
+namespace ui_tests {
+namespace {
+
+// The dialogs as a player sees them, on a 16:9 and a 19.5:9 phone.
+TEST(SettingsScreenshots, EveryDialogOnBothPhoneShapes) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        testing_support::HarnessOptions options;
+        options.width = width;
+        options.height = height;
+        testing_support::GameHarness h(options);
+        UIControl* hub = BuildGameScene(h.app());
+        h.StepSeconds(0.5f);
+        PlayerManager& player = *PlayerManager::Instance();
+        player.playerInfo->coins = 1250;
+        player.SavePlayerInfo();
+        player.SavePlayerBestScore(48210);
+        player.playerScoreRecord->bestScoreToday = 3120;
+        player.playerScoreRecord->bestScoreThisWeek = 17480;
+        player.playerScoreRecord->bestScoreThisMonth = 31075;
+        player.playerScoreRecord->bestScoreThisYear = 48210;
+        const std::string size = "_" + std::to_string(width) + "x" + std::to_string(height);
+        auto shoot = [&](const std::function<void()>& open, const std::function<void()>& close,
+                         const std::string& name) {
+            open();
+            h.StepSeconds(0.6f);
+            h.Screenshot(name + size);
+            close();
+            h.StepSeconds(0.6f);
+        };
+        auto tap = [&](const engine::Ref<engine::Button>& b) { h.Tap(h.ScreenPointOf(*b->gameObject())); };
+        shoot([&] { tap(hub->uiHome->btnOptioin); }, [&] { h.Back(); }, "options");
+        shoot([&] { tap(hub->uiHome->btnScoreRecord); }, [&] { h.Back(); }, "statistics");
+        shoot([&] { tap(hub->uiHome->btnsShop.front()); }, [&] { h.Back(); }, "shop_home");
+        shoot(
+            [&] {
+                hub->ShowUITipReward(DataReward{RewardType::Coin, 150}, [] {});
+            },
+            [&] { h.Back(); }, "reward");
+        tap(hub->uiHome->btnPlay);
+        h.StepSeconds(0.6f);
+        shoot([&] { tap(hub->uiGame->btnPause); }, [&] { h.Back(); }, "pause_switches");
+        shoot([&] { tap(hub->uiGame->btnShop); }, [&] { h.Back(); }, "shop_game");
+        EXPECT_FALSE(hub->uiTipShop);
+        EXPECT_FALSE(hub->uiTipPause);
+    }
+}
+
+}  // namespace
+}  // namespace ui_tests
