@@ -70,15 +70,18 @@ DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bo
     return frame;
 }
 
-// "Open": the panel grows from 0.8 with a slight overshoot while it and the shade fade
-// in; "Close": it shrinks back to 0.8 and everything fades out.
+// "Open": the panel rises into place with a slight overshoot while it and the shade fade
+// in; "Close": it sinks a little and everything fades out. The panel keeps its size all
+// the way: drawn by the software compositor, a panel that grows is scaled anew, sprite by
+// sprite and text by text, on every frame of the animation, and each of those copies
+// passes through the scaled-image cache.
 engine::Animator* AddOpenClose(GameObject* root, float shadeAlpha) {
     engine::AnimationClip open(UIDialog::OPEN_ANIM_NAME, kOpenSeconds, false);
-    open.AddScale("Column/Panel", {{0, 0.8f}, {kOpenSeconds, 1, engine::Ease::OutBack}});
+    open.AddAnchoredPosition("Column/Panel", {{0, {0, -110}}, {kOpenSeconds, {0, 0}, engine::Ease::OutBack}});
     open.AddCanvasGroupAlpha("Column/Panel", {{0, 0}, {0.16f, 1, engine::Ease::OutQuad}});
     open.AddGraphicAlpha("Shade", {{0, 0}, {0.18f, shadeAlpha, engine::Ease::OutQuad}});
     engine::AnimationClip close(UIDialog::CLOSE_ANIM_NAME, kCloseSeconds, false);
-    close.AddScale("Column/Panel", {{0, 1}, {kCloseSeconds, 0.8f, engine::Ease::InQuad}});
+    close.AddAnchoredPosition("Column/Panel", {{0, {0, 0}}, {kCloseSeconds, {0, -80}, engine::Ease::InQuad}});
     close.AddCanvasGroupAlpha("Column/Panel", {{0, 1}, {kCloseSeconds, 0, engine::Ease::InQuad}});
     close.AddGraphicAlpha("Shade", {{0, shadeAlpha}, {kCloseSeconds, 0, engine::Ease::InQuad}});
 
