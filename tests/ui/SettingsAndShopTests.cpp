@@ -552,6 +552,7 @@ TEST(SettingsScreenshots, EveryDialogOnBothPhoneShapes) {
         player.playerScoreRecord->bestScoreThisWeek = 17480;
         player.playerScoreRecord->bestScoreThisMonth = 31075;
         player.playerScoreRecord->bestScoreThisYear = 48210;
+        hub->uiHome->InitShow();
         const std::string size = "_" + std::to_string(width) + "x" + std::to_string(height);
         auto shoot = [&](const std::function<void()>& open, const std::function<void()>& close,
                          const std::string& name) {
