@@ -126,6 +126,7 @@ struct ShopCase {
     const char* message;  // the term of the message shown, or none
     const char* event;    // the analytics line, or none
     const char* videoTag;
+    bool closeByBack = false;  // else by the close button
 };
 
 // Each case on a fresh game: from home or over a classic game, a card tapped, its video
@@ -137,7 +138,7 @@ TEST(ShopTable, BuyingAndFreeRewardsChangeExactlyTheirRecords) {
         {"buy refresh at home", false, false, 0, 250, Video::None, 150, 0, 1, "PUBLIC_TEXT_GOTTIP",
          "PropGet_refresh_Coin", nullptr},
         {"buy rotate with exactly 100", true, false, 1, 100, Video::None, 0, 1, 0, "PUBLIC_TEXT_GOTTIP",
-         "PropGet_rotate_Coin", nullptr},
+         "PropGet_rotate_Coin", nullptr, true},
         {"buy with 99 coins", false, false, 1, 99, Video::None, 99, 0, 0, "PUBLIC_TEXT_NULLCOINTIP", nullptr,
          nullptr},
         {"buy in game with too few", true, false, 0, 0, Video::None, 0, 0, 0, "PUBLIC_TEXT_NULLCOINTIP",
@@ -145,14 +146,14 @@ TEST(ShopTable, BuyingAndFreeRewardsChangeExactlyTheirRecords) {
         {"video coins watched", false, true, 0, 10, Video::Watched, 160, 0, 0, "PUBLIC_TEXT_GOTTIP",
          "PropGet_coin_Ad", "RVCoins"},
         {"video refresh watched in game", true, true, 1, 10, Video::Watched, 10, 0, 1, "PUBLIC_TEXT_GOTTIP",
-         "PropGet_refresh_Ad", "RVRefreshProp"},
+         "PropGet_refresh_Ad", "RVRefreshProp", true},
         {"video rotate watched", false, true, 2, 10, Video::Watched, 10, 1, 0, "PUBLIC_TEXT_GOTTIP",
          "PropGet_rotate_Ad", "RVRotateProp"},
         {"video closed early", true, true, 0, 10, Video::ClosedEarly, 10, 0, 0, nullptr, nullptr, "RVCoins"},
         {"no video ready", false, true, 2, 10, Video::None, 10, 0, 0, "PUBLIC_TEXT_VIDEOTIP", nullptr,
          nullptr},
         {"no video ready in game", true, true, 1, 10, Video::None, 10, 0, 0, "PUBLIC_TEXT_VIDEOTIP", nullptr,
-         nullptr},
+         nullptr, true},
     };
     for (const ShopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,11 +222,11 @@ TEST(ShopTable, BuyingAndFreeRewardsChangeExactlyTheirRecords) {
             if (e.name.rfind("PropGet_", 0) == 0) gets.push_back(e.name);
         EXPECT_EQ(gets, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
 
-        // Closed by the button from home, by the back key over the game, once the
-        // message (which takes the back key while it shows) has gone.
+        // Closed by the button or the back key, once the message (which takes the
+        // back key while it shows) has gone.
         run.StepSeconds(1.5f);
         ASSERT_FALSE(hub2->uiTipMessage);
-        if (c.overGame)
+        if (c.closeByBack)
             run.Back();
         else
             tap(*shop->btnClose->gameObject());
