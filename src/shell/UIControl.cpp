@@ -305,6 +305,9 @@ void UIControl::ShowUIRewardedVideoNotReady() {
 
 void UIControl::ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched) {
     AdSdk* sdk = AdSdk::Instance();
+    // A video is on screen already (a second tap behind it): the network would refuse
+    // another, so nothing is asked and nothing is logged as watched.
+    if (sdk && sdk->IsShowing()) return;
     engine::Ref<UIControl> self(this);
     auto onResult = [self, rewardTag, onWatched](bool watched) {
         if (!watched) return;

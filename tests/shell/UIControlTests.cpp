@@ -104,6 +104,10 @@ TEST_F(UIControlDialogs, RewardedVideosPreferTheInterstitialAndPayOnlyWhenWatche
     EXPECT_EQ(paid, 0) << "closed early: no reward";
 
     hub->ShowRewardedVideo("RVRive", [&] { ++paid; });
+    // A second request while the video shows asks for nothing and logs nothing.
+    const size_t requests = hub->requests.size();
+    hub->ShowRewardedVideo("RVRive", [&] { paid += 10; });
+    EXPECT_EQ(hub->requests.size(), requests);
     sdk.DeliverResult(true);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(hub->requests.back().argument, "RVRive:Finished");
