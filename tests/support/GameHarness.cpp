@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "engine/Canvas.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "runtime/DataConfig.h"
 #include "shell/Program.h"
 
 namespace testing_support {
@@ -26,6 +28,13 @@ engine::AppConfig HeadlessConfig(int width, int height) {
     c.height = height;
     c.seed = 1;
     return c;
+}
+
+void SeedReturningPlayer(engine::Application& app) {
+    engine::PreferenceStore& prefs = app.prefs();
+    if (prefs.HasKey(ninefold::DataConfig::Prefs_GuidenceInfo)) return;
+    prefs.SetString(ninefold::DataConfig::Prefs_GuidenceInfo, R"({"greenHands":false})");
+    prefs.Save();
 }
 
 HarnessOptions MemoryOnly() {
@@ -86,6 +95,7 @@ void GameHarness::Boot() {
         app_->resources().ReplaceFromFolder(folder, {"Config", "JigsawLevelConfig.csv"});
     }
     log_ = std::make_unique<engine::LogCapture>(app_->log());
+    if (!options_.newPlayer) SeedReturningPlayer(*app_);
 }
 
 void GameHarness::Relaunch() {
