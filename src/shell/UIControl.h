@@ -34,6 +34,7 @@ class UITipMessage;
 class UITipRate;
 class UITipTarget;
 class UITipWin;
+class UITipHelp;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -56,9 +57,9 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipRate> uiTipRate;
     engine::Ref<UITipWin> uiTipWin;
     engine::Ref<UITipTarget> uiTipTarget;
+    engine::Ref<UITipHelp> uiTipHelp;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
-    engine::Ref<UIFloatDialog> uiTipHelp;
     engine::Ref<UIFloatDialog> uiTipDailyInformation;
     engine::Ref<UIFloatDialog> uiTipOption;
     engine::Ref<UIFloatDialog> uiTipReward;
@@ -85,6 +86,8 @@ class UIControl : public Singleton<UIControl> {
     void FitCanvas();
     void DragThresholdUtil();
 
+    // The guide; opened at creation for a player who plays for the first time. The
+    // banner is withheld while it is open.
     void ShowUITipHelp();
     void ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex);
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);

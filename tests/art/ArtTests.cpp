@@ -106,6 +106,11 @@ constexpr SpriteSize kSprites[] = {
     {"white", 8, 8, false},
     {"shadow_round", 128, 128, false},
     {"logo_ninefold", 512, 512, false},
+    {"guide_panel", 160, 160, true},
+    {"guide_mark", 144, 144, false},
+    {"hand_drag", 240, 240, false},
+    {"hand_tap", 240, 240, false},
+    {"guide_page", 280, 280, false},
 };
 
 struct SurfaceDeleter {

@@ -72,12 +72,10 @@ class UIControlDialogs : public ::testing::Test {
 };
 
 TEST_F(UIControlDialogs, ADialogOfAScreenStillToComeIsLoggedAndOpensNothing) {
-    hub->ShowUITipShop();
-    EXPECT_FALSE(hub->uiTipShop);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIStore"));
-    const bool banner = hub->canShowBanner;
-    hub->ShowUITipHelp();
-    EXPECT_EQ(hub->canShowBanner, banner) << "no guide opened, so the banner flag stays";
+    hub->ShowUIJigSawLockTip();
+    EXPECT_FALSE(hub->uiJigsawLockTip);
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIJigsawLock"));
 }
 
 TEST_F(UIControlDialogs, ASecondMessageReplacesTheFirst) {
