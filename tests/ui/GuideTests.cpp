@@ -161,6 +161,8 @@ TEST_F(GuideTest, AFirstStartPlaysTheFourBoardsByTouchAndStartsTheFirstGame) {
         ASSERT_EQ(Help()->currentIndex, step);
         EXPECT_GT(FilledCells(Map()), 0);
         EXPECT_EQ(Help()->HintPlaying(UITipHelp::kDragHint), step == 0);
+        // The piece has risen into its slot, the last pop-up is over, the hand is on its way.
+        h->StepSeconds(step == 0 ? 0.6f : 1.0f);
         h->Screenshot("guide_step" + std::to_string(step) + "_1080x1920");
         Drop(drops[step][0], drops[step][1]);
         EXPECT_EQ(FilledCells(Map()), 0) << "the drop empties the board";
@@ -168,6 +170,7 @@ TEST_F(GuideTest, AFirstStartPlaysTheFourBoardsByTouchAndStartsTheFirstGame) {
     }
     ASSERT_EQ(Help()->currentIndex, 3);
     EXPECT_TRUE(Help()->HintPlaying(UITipHelp::kRotateHint));
+    h->StepSeconds(1.0f);
     h->Screenshot("guide_step3_1080x1920");
     PlayStep3();
     EXPECT_EQ(FilledCells(Map()), 0);
@@ -473,11 +476,12 @@ TEST_F(GuideTest, TheGuideOnATallPhone) {
     Boot(options);
     const int drops[3][2] = {{4, 3}, {4, 4}, {4, 4}};
     for (int step = 0; step < 3; ++step) {
+        h->StepSeconds(step == 0 ? 0.6f : 1.0f);
         h->Screenshot("guide_step" + std::to_string(step) + "_1080x2340");
         Drop(drops[step][0], drops[step][1]);
         h->StepSeconds(1.6f);
     }
-    h->StepSeconds(0.8f);
+    h->StepSeconds(1.0f);
     h->Screenshot("guide_step3_1080x2340");
     PlayStep3();
     h->StepSeconds(2.2f);
