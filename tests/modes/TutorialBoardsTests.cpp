@@ -150,8 +150,9 @@ TEST(TutorialBoards, EachIsSolvedByExactlyItsOneDropWhichEmptiesTheBoard) {
         ASSERT_EQ(accepted.size(), 1u) << "exactly one drop";
         EXPECT_EQ(accepted[0].first, kBoards[step].turns);
         EXPECT_EQ(accepted[0].second, Sorted(kBoards[step].cells));
-        if (step > 0)
+        if (step > 0) {
             EXPECT_EQ(accepted[0].second, Sorted(UITipHelp::HintCells(step))) << "the marks show it";
+        }
     }
 }
 
