@@ -105,6 +105,9 @@ std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) 
         BuildShowcase(app);
         return "";
     }
+    // A named screen is shown as a returning player sees it; the guide itself and the
+    // plain start (a new player's, on a fresh folder) are not.
+    if (!o.scene.empty() && o.scene != "guide") MarkReturningPlayer(app);
     BuildGameScene(app);
     return o.scene.empty() ? "" : SetUpScene(app, o.scene);
 }

@@ -5,12 +5,11 @@
 #include <cstdlib>
 
 #include "engine/Canvas.h"
-#include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "runtime/DataConfig.h"
 #include "shell/Program.h"
+#include "shell/SceneSetup.h"
 
 namespace testing_support {
 
@@ -31,10 +30,7 @@ engine::AppConfig HeadlessConfig(int width, int height) {
 }
 
 void SeedReturningPlayer(engine::Application& app) {
-    engine::PreferenceStore& prefs = app.prefs();
-    if (prefs.HasKey(ninefold::DataConfig::Prefs_GuidenceInfo)) return;
-    prefs.SetString(ninefold::DataConfig::Prefs_GuidenceInfo, R"({"greenHands":false})");
-    prefs.Save();
+    ninefold::MarkReturningPlayer(app);
 }
 
 HarnessOptions MemoryOnly() {
