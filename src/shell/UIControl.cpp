@@ -28,6 +28,7 @@
 #include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -60,6 +61,7 @@ void UIControl::Awake() {
         });
         listening_ = true;
     }
+    if (PlayerManager* player = PlayerManager::Instance(); player && player->IsFirstPlay()) ShowUITipHelp();
 }
 
 void UIControl::Init() {
@@ -108,6 +110,8 @@ void UIControl::Start() {
     FitCanvas();
     DragThresholdUtil();
     if (UIHome* home = uiHome.Get()) home->Show(true);
+    // A guide opened at creation floats over home, which was shown beneath it.
+    if (UITipHelp* help = uiTipHelp.Get()) help->KeepOnTop();
     if (UIGame* game = uiGame.Get()) game->Close(false);
 }
 
@@ -173,11 +177,14 @@ UIFloatDialog* UIControl::ShowLater(engine::Ref<UIFloatDialog>& field, const std
 }
 
 void UIControl::ShowUITipHelp() {
+    Record("UIGuide", {});
     if (uiTipHelp) return;
     // The banner is withheld only while a guide is actually open.
-    if (ShowLater(uiTipHelp, "UIGuide")) {
+    if (UITipHelp* help = CreateDialog<UITipHelp>("UIGuide")) {
         canShowBanner = false;
         if (AdSdk* sdk = AdSdk::Instance()) sdk->HideBanner();
+        uiTipHelp = help;
+        help->Show(true);
     }
 }
 

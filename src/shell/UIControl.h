@@ -38,6 +38,7 @@ class UITipShop;
 class UITipRate;
 class UITipTarget;
 class UITipWin;
+class UITipHelp;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -64,9 +65,9 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipScoreRecord> uiTipScoreRecord;
     engine::Ref<UITipShop> uiTipShop;
     engine::Ref<UITipReward> uiTipReward;
+    engine::Ref<UITipHelp> uiTipHelp;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
-    engine::Ref<UIFloatDialog> uiTipHelp;
     engine::Ref<UIFloatDialog> uiTipDailyInformation;
     engine::Ref<UIFloatDialog> uiTipDailyTask;
     engine::Ref<UIFloatDialog> uITipLanguage;
@@ -89,6 +90,8 @@ class UIControl : public Singleton<UIControl> {
     void FitCanvas();
     void DragThresholdUtil();
 
+    // The guide; opened at creation for a player who plays for the first time. The
+    // banner is withheld while it is open.
     void ShowUITipHelp();
     void ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex);
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);
