@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "shell/Program.h"
+#include "shell/SceneSetup.h"
 
 namespace testing_support {
 
@@ -28,6 +29,10 @@ engine::AppConfig HeadlessConfig(int width, int height) {
     c.seed = 1;
     c.locales = std::vector<std::string>{};
     return c;
+}
+
+void SeedReturningPlayer(engine::Application& app) {
+    ninefold::MarkReturningPlayer(app);
 }
 
 HarnessOptions MemoryOnly() {
@@ -93,6 +98,7 @@ void GameHarness::Boot() {
         app_->resources().ReplaceFromFolder(folder, {"Config", "JigsawLevelConfig.csv"});
     }
     log_ = std::make_unique<engine::LogCapture>(app_->log());
+    if (!options_.newPlayer) SeedReturningPlayer(*app_);
 }
 
 void GameHarness::Relaunch() {

@@ -57,6 +57,15 @@ UIControl& Hub() {
     return *UIControl::Instance();
 }
 
+// A dialog the hub opens over home, as its buttons do.
+std::string Open(GameHarness& h, const char* what, const std::function<void()>& open) {
+    if (std::string fault = Scene(h, "home"); !fault.empty()) return fault;
+    const size_t before = Hub().requests.size();
+    open();
+    h.StepSeconds(1.0f);
+    return Hub().requests.size() > before ? "" : std::string("no ") + what;
+}
+
 void PlayEffects(GameHarness& h) {
     auto* effects = ninefold::AnimationController::Instance();
     if (!effects) return;
@@ -88,6 +97,18 @@ const std::vector<Visit>& Visits() {
              {}},
             {"rate", [](GameHarness& h) { return Scene(h, "rate"); }, {}},
             {"language list", [](GameHarness& h) { return Scene(h, "language"); }, {}},
+            {"options", [](GameHarness& h) { return Open(h, "options", [] { Hub().ShowUITipOption(); }); }, {}},
+            {"statistics",
+             [](GameHarness& h) { return Open(h, "statistics", [] { Hub().ShowUITipScoreRecord(); }); },
+             {}},
+            {"shop", [](GameHarness& h) { return Open(h, "shop", [] { Hub().ShowUITipShop(); }); }, {}},
+            {"reward",
+             [](GameHarness& h) {
+                 return Open(h, "reward", [] {
+                     Hub().ShowUITipReward(ninefold::DataReward{ninefold::RewardType::Coin, kLongValue}, {});
+                 });
+             },
+             {}},
             {"message", [](GameHarness& h) { return Scene(h, "home"); },
              [](GameHarness& h) {
                  Hub().ShowUITipMessage(h.app().localization().Get("PUBLIC_TEXT_VIDEOTIP"));
@@ -175,8 +196,7 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
                                           " " + visit.name;
                 for (auto& line : testing_support::TextFaults(h.app(), where))
                     faults.push_back(std::move(line));
-                for (auto& line : testing_support::StaleTexts(h.app(), where))
-                    faults.push_back(std::move(line));
+                for (auto& line : testing_support::StaleTexts(h.app(), where)) faults.push_back(std::move(line));
                 if (shots) {
                     std::string file = where;
                     std::replace(file.begin(), file.end(), ' ', '_');

@@ -16,8 +16,12 @@
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"
 #include "support/TextCheck.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
 #include "ui/UILanguageItem.h"
 #include "ui/UITipLanguage.h"
+#include "ui/UITipOption.h"
+#include "ui/UITipPause.h"
 
 namespace {
 
@@ -109,6 +113,59 @@ TEST_F(LanguageListTest, TheLastRowScrollsToTheListsEnd) {
     h.StepSeconds(0.6f);
     EXPECT_FALSE(hub->uITipLanguage);
     EXPECT_EQ(h.app().localization().CurrentLanguage(), "Русский");
+}
+
+// From the options over home and from the pause over a game: the language button opens
+// the list, a row switches every text shown in the next frame, the choice survives a
+// relaunch and the list opens on it again.
+TEST_F(LanguageListTest, FromTheOptionsAndThePause) {
+    struct Path {
+        const char* name;
+        int row;
+        const char* language;
+        bool inGame;
+    };
+    for (const Path path : {Path{"options", 6, "Deutsch", false}, Path{"pause", 8, "Español", true}}) {
+        SCOPED_TRACE(path.name);
+        auto tap = [&](const engine::Ref<engine::Button>& button) {
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+            h.Tap(h.ScreenPointOf(*button->gameObject()));
+            h.StepSeconds(0.6f);
+        };
+        if (path.inGame) {
+            tap(hub->uiHome->btnPlay);
+            tap(hub->uiGame->btnPause);
+        } else {
+            tap(hub->uiHome->btnOptioin);
+        }
+        UITipOption* dialog = path.inGame ? static_cast<UITipOption*>(hub->uiTipPause.Get())
+                                          : static_cast<UITipOption*>(hub->uiTipOption.Get());
+        ASSERT_NE(dialog, nullptr);
+        tap(dialog->btnSetLanguage);
+        ASSERT_TRUE(hub->uITipLanguage);
+        UITipLanguage& list = *hub->uITipLanguage;
+        if (path.row > UITipLanguage::mPerPageItemCount && list.selectedId <= UITipLanguage::mPerPageItemCount) {
+            // Below the fold: the finger pushes the list up first.
+            const engine::Vec2 from = h.ScreenPointOf(*Row(list, 4).gameObject());
+            h.Drag(from, from + engine::Vec2{0, 500}, 12);
+            h.StepSeconds(1.0f);
+        }
+        h.Tap(h.ScreenPointOf(*Row(list, path.row).gameObject()));
+        h.Step();
+        EXPECT_EQ(h.app().localization().CurrentLanguage(), path.language);
+        EXPECT_EQ(testing_support::StaleTexts(h.app(), path.name), std::vector<std::string>{});
+        h.Screenshot(std::string("language_from_") + path.name);
+
+        h.Relaunch();
+        Boot();
+        EXPECT_EQ(h.app().localization().CurrentLanguage(), path.language);
+        UITipLanguage& again = Open();
+        EXPECT_EQ(again.selectedId, path.row);
+        EXPECT_TRUE(Row(again, path.row).mToggle->isOn());
+        h.Back();
+        h.StepSeconds(0.6f);
+    }
 }
 
 }  // namespace
