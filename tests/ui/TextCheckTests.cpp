@@ -30,6 +30,7 @@
 #include "support/TextCheck.h"
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITrophyDisplay.h"
 
 namespace {
@@ -97,7 +98,9 @@ const std::vector<Visit>& Visits() {
              {}},
             {"rate", [](GameHarness& h) { return Scene(h, "rate"); }, {}},
             {"language list", [](GameHarness& h) { return Scene(h, "language"); }, {}},
-            {"options", [](GameHarness& h) { return Open(h, "options", [] { Hub().ShowUITipOption(); }); }, {}},
+            {"options",
+             [](GameHarness& h) { return Open(h, "options", [] { Hub().ShowUITipOption(); }); },
+             {}},
             {"statistics",
              [](GameHarness& h) { return Open(h, "statistics", [] { Hub().ShowUITipScoreRecord(); }); },
              {}},
@@ -115,6 +118,21 @@ const std::vector<Visit>& Visits() {
                  h.StepSeconds(0.3f);
              }},
         };
+        // The guide: its four boards and its closing page.
+        for (int step = 0; step <= ninefold::UITipHelp::kBoardSteps; ++step) {
+            static std::vector<std::string> names;
+            names.push_back("guide step " + std::to_string(step + 1));
+            v.push_back({names.back().c_str(),
+                         [step](GameHarness& h) {
+                             if (std::string fault = Scene(h, "guide"); !fault.empty()) return fault;
+                             ninefold::UITipHelp* guide = Hub().uiTipHelp.Get();
+                             guide->currentIndex = step;
+                             guide->ShowTutorial();
+                             h.StepSeconds(1.0f);
+                             return std::string();
+                         },
+                         {}});
+        }
         for (const std::string& challenge : ninefold::ChallengeSceneNames()) {
             static std::vector<std::string> names;
             names.push_back(challenge + " challenge");
@@ -196,7 +214,8 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
                                           " " + visit.name;
                 for (auto& line : testing_support::TextFaults(h.app(), where))
                     faults.push_back(std::move(line));
-                for (auto& line : testing_support::StaleTexts(h.app(), where)) faults.push_back(std::move(line));
+                for (auto& line : testing_support::StaleTexts(h.app(), where))
+                    faults.push_back(std::move(line));
                 if (shots) {
                     std::string file = where;
                     std::replace(file.begin(), file.end(), ' ', '_');

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
@@ -85,7 +86,10 @@ TEST_F(LanguageListTest, ARowSwitchesEveryTextAtOnceAndIsKept) {
     EXPECT_EQ(terms.CurrentLanguage(), "日本語");
     EXPECT_EQ(list.selectedId, 4);
     EXPECT_FALSE(Row(list, 1).mToggle->isOn());
-    EXPECT_EQ(hub->uiHome->gameObject()->Find("Column/Content/BtnPlay/Row/Label")->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(hub->uiHome->gameObject()
+                  ->Find("Column/Content/BtnPlay/Row/Label")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "プレイ");
     EXPECT_EQ(StaleTexts(), std::vector<std::string>{});
     EXPECT_EQ(h.app().prefs().GetString(engine::Localization::kLanguageKey), "日本語");
@@ -145,7 +149,8 @@ TEST_F(LanguageListTest, FromTheOptionsAndThePause) {
         tap(dialog->btnSetLanguage);
         ASSERT_TRUE(hub->uITipLanguage);
         UITipLanguage& list = *hub->uITipLanguage;
-        if (path.row > UITipLanguage::mPerPageItemCount && list.selectedId <= UITipLanguage::mPerPageItemCount) {
+        if (path.row > UITipLanguage::mPerPageItemCount &&
+            list.selectedId <= UITipLanguage::mPerPageItemCount) {
             // Below the fold: the finger pushes the list up first.
             const engine::Vec2 from = h.ScreenPointOf(*Row(list, 4).gameObject());
             h.Drag(from, from + engine::Vec2{0, 500}, 12);
