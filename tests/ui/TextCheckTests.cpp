@@ -42,7 +42,7 @@ using testing_support::GameHarness;
 constexpr int kLongValue = 9'999'999;
 
 struct Visit {
-    const char* name;
+    std::string name;
     // From a fresh start, as a player gets there; empty when reached, else why not.
     std::function<std::string(GameHarness&)> reach;
     // Again after each switch of language, for what is shown with a text of the moment
@@ -120,9 +120,7 @@ const std::vector<Visit>& Visits() {
         };
         // The guide: its four boards and its closing page.
         for (int step = 0; step <= ninefold::UITipHelp::kBoardSteps; ++step) {
-            static std::vector<std::string> names;
-            names.push_back("guide step " + std::to_string(step + 1));
-            v.push_back({names.back().c_str(),
+            v.push_back({"guide step " + std::to_string(step + 1),
                          [step](GameHarness& h) {
                              if (std::string fault = Scene(h, "guide"); !fault.empty()) return fault;
                              ninefold::UITipHelp* guide = Hub().uiTipHelp.Get();
@@ -134,9 +132,7 @@ const std::vector<Visit>& Visits() {
                          {}});
         }
         for (const std::string& challenge : ninefold::ChallengeSceneNames()) {
-            static std::vector<std::string> names;
-            names.push_back(challenge + " challenge");
-            v.push_back({names.back().c_str(),
+            v.push_back({challenge + " challenge",
                          [challenge](GameHarness& h) { return Scene(h, challenge.c_str()); },
                          {}});
         }
