@@ -1,5 +1,5 @@
-// What a switch of language costs the frame it happens in, with the home screen and the
-// language list open: the update that gives every text its new words, then the rasters
+// What a switch of language costs the frame it happens in, with the home screen, the
+// options and the language list open: the update that gives every text its new words, then the rasters
 // of every text shown (as the renderer would make them on a cache miss), without the
 // compositing. The first switch to Japanese opens its faces; later switches find them
 // open. Then the memory the faces take: the share of each CJK face, and the peak after
@@ -45,6 +45,8 @@ double StatusMb(const char* field) {
 std::unique_ptr<GameHarness> HomeWithTheList() {
     auto h = std::make_unique<GameHarness>(testing_support::MemoryOnly());
     ninefold::BuildGameScene(h->app());
+    h->StepSeconds(0.5f);
+    ninefold::UIControl::Instance()->ShowUITipOption();
     h->StepSeconds(0.5f);
     ninefold::UIControl::Instance()->ShowUITipLanguage();
     h->StepSeconds(0.6f);
@@ -133,7 +135,7 @@ void BM_PeakAfterAllLanguages(benchmark::State& state) {
     const bool all = state.range(0) != 0;
     for (auto _ : state) {
         state.counters["start_peak_MB"] = StatusMb("VmHWM:");
-        for (const char* scene : {"pause", "rate", "result", "language", "score"}) {
+        for (const char* scene : {"pause", "rate", "result", "language", "score", "guide"}) {
             testing_support::HarnessOptions options = testing_support::OffscreenSmall();
             options.width = 1080;
             options.height = 1920;
