@@ -30,6 +30,7 @@
 #include "support/TextCheck.h"
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
+#include "ui/UIHome.h"
 #include "ui/UITipHelp.h"
 #include "ui/UITrophyDisplay.h"
 
@@ -187,15 +188,13 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
             testing_support::HarnessOptions options;
             options.width = screen.width;
             options.height = screen.height;
+            options.persistentStore = false;
             GameHarness h(options);
-            {
-                ninefold::BuildGameScene(h.app());
-                auto& player = *ninefold::PlayerManager::Instance();
-                player.AddPlayerCoins(kLongValue - player.GetPlayerCoins());
-                player.SavePlayerBestScore(kLongValue);
-                h.Relaunch();
-            }
             ninefold::BuildGameScene(h.app());
+            auto& player = *ninefold::PlayerManager::Instance();
+            player.AddPlayerCoins(kLongValue - player.GetPlayerCoins());
+            player.SavePlayerBestScore(kLongValue);
+            Hub().uiHome->InitShow();
             const std::string fault = visit.reach(h);
             ASSERT_EQ(fault, "") << visit.name;
             engine::Localization& terms = h.app().localization();
