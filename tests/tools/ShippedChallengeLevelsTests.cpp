@@ -13,7 +13,9 @@
 #include "engine/Button.h"
 #include "modes/GameChallenge.h"
 #include "modes/LevelConfigOperator.h"
+#include "modes/LevelManager.h"
 #include "pieces/BlockContainer.h"
+#include "runtime/DataConfig.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
 #include "support/ClassicPlay.h"
@@ -128,6 +130,26 @@ TEST_P(ShippedChallengeLevelsTest, TodaysScoreLevelsPreparedPiecesClearAtTheirPl
         // A drop without a clear earns a point a block; a clear earns 20 or more.
         EXPECT_GE(game().CurrentScore() - before, 20) << "level " << level << ", piece " << key;
     }
+}
+
+TEST(ShippedChallengeLevels, EveryLevelOfEveryModeLoadsWithoutALogLine) {
+    testing_support::GameHarness h(testing_support::MemoryOnly());
+    BuildGameScene(h.app());
+    h.Step(2);
+    LevelManager& levels = *LevelManager::Instance();
+    h.log().Clear();
+    for (int mode = DataConfig::Id_ScoreMode; mode <= DataConfig::Id_ObstacleMode; ++mode)
+        for (int n = 1; n <= 400; ++n) {
+            auto level = levels.LoadDailyLevelData(mode, n);
+            ASSERT_TRUE(level) << mode << " " << n;
+            EXPECT_EQ(level->mapInfo.containersId.size(), 3u);
+            if (mode == DataConfig::Id_CollectMode) {
+                ASSERT_TRUE(level->collectItemLocation);
+                EXPECT_GE(level->collectItemLocation->size(), 1u);
+                EXPECT_LE(level->collectItemLocation->size(), 5u);
+            }
+        }
+    for (const engine::LogLine& line : h.log().Lines()) ADD_FAILURE() << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, ShippedChallengeLevelsTest,
