@@ -117,8 +117,9 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 bool WriteNewFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
+        // The log line says it; the summary lists the level.
         engine::LogWarning(fmt::format("Level file {0} exists, not overwritten", file.string()));
-        error = "exists, not overwritten";
+        error.clear();
         return false;
     }
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -226,6 +227,7 @@ int Generate(const LevelsOptions& o, const LevelSettings& settings) {
         ++done;
         if (!written) {
             t.missing.push_back(level.index);
+            if (level.made && error.empty()) return;
             std::fprintf(stderr, "%s%s %d: %s\n", tty ? "\r\033[K" : "", LevelModeName(mode), level.index,
                          level.made ? error.c_str() : "no attempt passed the checks");
             return;
@@ -283,7 +285,8 @@ int Generate(const LevelsOptions& o, const LevelSettings& settings) {
     for (const auto& [key, line] : lines) reportText += line + "\n";
     std::string error;
     const bool reportWritten = WriteNewFile(report, reportText, error);
-    if (!reportWritten) std::fprintf(stderr, "ninefold levels: %s %s\n", report.c_str(), error.c_str());
+    if (!reportWritten && !error.empty())
+        std::fprintf(stderr, "ninefold levels: %s %s\n", report.c_str(), error.c_str());
 
     std::printf("\nlevels summary%s\n", levelsInterrupted ? " (stopped by the user)" : "");
     bool missing = false;

@@ -165,7 +165,11 @@ TEST(LevelsCommandTest, GeneratedLevelsAreTheCommittedOnesAndAreNeverOverwritten
         {"generate", "--mode", "collect", "--from", "4", "--to", "6", "--out", out.string()}, folder.path());
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(ReadText(out / "Config/CollectChallengeLevels/CollectLevel5.txt"), kept);
-    EXPECT_NE(again.err.find("collect 5: exists, not overwritten"), std::string::npos) << again.err;
+    EXPECT_NE(
+        again.err.find("Level file " + (out / "Config/CollectChallengeLevels/CollectLevel5.txt").string() +
+                       " exists, not overwritten"),
+        std::string::npos)
+        << again.err;
     EXPECT_NE(again.out.find("collect  without a file: 4 5 6"), std::string::npos) << again.out;
     // The report itself is not overwritten either.
     std::filesystem::remove(out / "report.csv");
