@@ -107,6 +107,17 @@ TEST_F(MapGeneratorTest, ObstaclesReachTheShareAndTheirMirrorsCompleteNothing) {
     EXPECT_GE(Obstacles(), 11);
     EXPECT_EQ(CompleteRowsAndSquares(), 0);
 
+    // Row 2 lacks only (2, 7). The first obstacle goes on (2, 1) and its mirror on (2, 7)
+    // completes the row: the clean-up lowers it at once, and no later obstacle can leave a
+    // complete row behind.
+    g.ClearMap();
+    for (int c = 0; c < 9; ++c)
+        if (c != 7) cell(2, c).SetClearCount(1);
+    h.app().random().Script({0.5, 1, 9});
+    ASSERT_TRUE(g.AddObstacleInRange(true));
+    EXPECT_EQ(CompleteRowsAndSquares(), 0);
+    EXPECT_GE(Obstacles(), 5);
+
     // Seeded maps: a mirror obstacle on an empty cell may complete a row or a square; the
     // clean-up takes it back, so no saved map starts with one.
     for (uint64_t seed = 1; seed <= 40; ++seed) {
