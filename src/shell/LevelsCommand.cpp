@@ -1,7 +1,10 @@
 #include "shell/LevelsCommand.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +36,8 @@
 #ifndef NINEFOLD_SOURCE_TREE
 #define NINEFOLD_SOURCE_TREE "."
 #endif
+
+extern char** environ;
 
 namespace ninefold {
 
@@ -93,7 +98,9 @@ OptionTable LevelsOptionTable(LevelsOptions& o) {
                     o.regenerate = static_cast<int>(n);
                     return true;
                 })
-        .Integer("--jobs", "J", "worker threads for the collect and clear levels and the checks (default 1)",
+        .Integer("--jobs", "J",
+                 "workers (default 1): threads for the collect and clear levels and the checks,\n"
+                 "processes for the score levels",
                  1, 256, "a number of workers from 1 to 256",
                  [&o](long long n) { o.jobs = static_cast<int>(n); })
         .Flag("--help", "this text", o.help);
@@ -185,6 +192,104 @@ struct ModeTally {
     std::vector<int> missing;
 };
 
+// The score levels split over worker processes (the map generator's board work stays on
+// one thread a process): each worker is a `levels generate` of its own range into a folder
+// of its own, whose files and report lines are then gathered. Ctrl-C reaches the workers
+// too, and each stops after the level in hand.
+void GenerateScoreInProcesses(const LevelsOptions& o, int to, const std::filesystem::path& out, ModeTally& t,
+                              std::map<std::pair<int, int>, std::string>& lines) {
+    struct Worker {
+        pid_t pid = -1;
+        int from = 0, to = 0;
+        std::filesystem::path folder;
+        int status = -1;
+    };
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const int count = to - o.from + 1;
+    const int jobs = std::min(o.jobs, count);
+    std::vector<Worker> workers;
+    for (int k = 0; k < jobs; ++k) {
+        Worker w;
+        w.from = o.from + count * k / jobs;
+        w.to = o.from + count * (k + 1) / jobs - 1;
+        w.folder = out / (".score-worker-" + std::to_string(k));
+        std::filesystem::create_directories(w.folder, ec);
+        std::vector<std::string> args = {
+            self.string(),          "levels", "generate",           "--mode", "score",           "--from",
+            std::to_string(w.from), "--to",   std::to_string(w.to), "--out",  w.folder.string(), "--levels",
+            o.levels.string()};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string log = (w.folder / "worker.log").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (ec || posix_spawn(&w.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) w.pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        workers.push_back(w);
+    }
+    bool forwarded = false;
+    for (size_t left = workers.size(); left > 0;) {
+        if (levelsInterrupted && !forwarded) {
+            for (Worker& w : workers)
+                if (w.pid > 0) kill(w.pid, SIGINT);
+            forwarded = true;
+        }
+        left = 0;
+        for (Worker& w : workers) {
+            if (w.pid <= 0) continue;
+            int status = 0;
+            if (waitpid(w.pid, &status, WNOHANG) == w.pid) {
+                w.pid = 0;
+                w.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            } else {
+                ++left;
+            }
+        }
+        if (left) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    for (Worker& w : workers) {
+        std::set<int> made;
+        std::istringstream report(ReadWhole(w.folder / "report.csv").value_or(""));
+        std::string line, error;
+        for (std::getline(report, line); std::getline(report, line);) {
+            std::optional<ReportRow> row = ParseReportLine(line, error);
+            if (!row) continue;
+            const std::filesystem::path from = LevelFilePath(w.folder, LevelMode::score, row->index);
+            const std::filesystem::path into = LevelFilePath(out, LevelMode::score, row->index);
+            std::filesystem::create_directories(into.parent_path(), ec);
+            if (std::filesystem::exists(into, ec)) {
+                engine::LogWarning(fmt::format("Level file {0} exists, not overwritten", into.string()));
+                continue;
+            }
+            std::filesystem::rename(from, into, ec);
+            if (ec) continue;
+            made.insert(row->index);
+            lines[{static_cast<int>(LevelMode::score), row->index}] = line;
+            ++t.levels;
+            t.flagged += row->flagged;
+            t.attempts += row->attempts;
+        }
+        std::istringstream log(ReadWhole(w.folder / "worker.log").value_or(""));
+        while (std::getline(log, line)) {
+            int capped = 0;
+            if (std::sscanf(line.c_str(), " %d attempts stopped at a cap", &capped) == 1)
+                t.failedMaps += capped;
+            else if (line.rfind("score ", 0) == 0 || line.rfind("[", 0) == 0)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        // A worker stopped by Ctrl-C has not tried the rest of its range.
+        if (w.status != 130)
+            for (int n = w.from; n <= w.to; ++n)
+                if (!made.count(n)) t.missing.push_back(n);
+        std::filesystem::remove_all(w.folder, ec);
+    }
+}
+
 int Generate(const LevelsOptions& o, const LevelSettings& settings) {
     std::filesystem::path out = o.out;
     if (out.empty()) {
@@ -248,7 +353,10 @@ int Generate(const LevelsOptions& o, const LevelSettings& settings) {
     for (LevelMode mode : ModesOf(o.mode)) {
         const double modeStart = seconds();
         tallies[static_cast<int>(mode)];
-        if (mode == LevelMode::score) {
+        if (mode == LevelMode::score && o.jobs > 1 && to > o.from) {
+            GenerateScoreInProcesses(o, to, out, tallies[static_cast<int>(mode)], lines);
+            done += to - o.from + 1;
+        } else if (mode == LevelMode::score) {
             // The board work of the map generator stays on this thread.
             GeneratorBoard board;
             TemporaryFolder scratch("ninefold-levels-scratch-");

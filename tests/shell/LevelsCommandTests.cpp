@@ -214,26 +214,55 @@ TEST(LevelsCommandTest, TheCheckListsEveryFaultOnALineOfItsOwn) {
     EXPECT_NE(r.out.find("levels check: 1200 levels checked"), std::string::npos) << r.out;
 }
 
-TEST(LevelsCommandTest, CtrlCStopsAfterTheLevelInHandWithWholeFilesAndTheSummary) {
+TEST(LevelsCommandTest, CtrlCStopsAfterTheLevelsInHandWithWholeFilesAndTheSummary) {
+    // One process, and the score levels split over three worker processes.
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        testing_support::TempFolder folder;
+        const std::filesystem::path out = folder.path() / "out";
+        const std::string second = std::string(jobs) == "1" ? "out/Config" : "out/.score-worker-0/Config";
+        // The signal comes once a second level is written, while later ones are being made.
+        const Ran r = RunLevels(
+            {"generate", "--mode", "score", "--out", out.string(), "--jobs", jobs}, folder.path(), [&] {
+                return std::filesystem::exists(folder.path() / second /
+                                               "ObstacleChallengeLevels/ObstacleLevel2.json");
+            });
+        EXPECT_EQ(r.status, 130) << r.out << r.err;
+        EXPECT_NE(r.out.find("levels summary (stopped by the user)"), std::string::npos) << r.out;
+        const std::vector<std::string> report = Lines(ReadText(out / "report.csv"));
+        ASSERT_GE(report.size(), 3u) << "two levels were made before the signal";
+        ASSERT_LT(report.size(), 401u);
+        const std::vector<std::string> committed = CommittedLines("score", 1, 400);
+        int files = 0;
+        for (size_t i = 1; i < report.size(); ++i) {
+            const int n = std::stoi(report[i].substr(6));
+            EXPECT_EQ(report[i], committed[n - 1]);
+            const std::string file =
+                "Config/ObstacleChallengeLevels/ObstacleLevel" + std::to_string(n) + ".json";
+            EXPECT_EQ(ReadText(out / file), ReadText(kSource / "resources" / file)) << file;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(out))
+            files += entry.is_regular_file() && entry.path().extension() == ".json";
+        EXPECT_EQ(files, static_cast<int>(report.size()) - 1) << "a file for every line, and no other";
+        EXPECT_FALSE(std::filesystem::exists(out / ".score-worker-0")) << "the workers' folders are gone";
+    }
+}
+
+TEST(LevelsCommandTest, ScoreLevelsSplitOverProcessesAreTheCommittedOnes) {
     testing_support::TempFolder folder;
     const std::filesystem::path out = folder.path() / "out";
-    // The signal comes once the second level is written, while later ones are being made.
-    const Ran r = RunLevels({"generate", "--mode", "score", "--out", out.string()}, folder.path(), [&] {
-        return std::filesystem::exists(out / "Config/ObstacleChallengeLevels/ObstacleLevel2.json");
-    });
-    EXPECT_EQ(r.status, 130) << r.out << r.err;
-    EXPECT_NE(r.out.find("levels summary (stopped by the user)"), std::string::npos) << r.out;
-    const std::vector<std::string> report = Lines(ReadText(out / "report.csv"));
-    ASSERT_GE(report.size(), 3u) << "two levels were made before the signal";
-    ASSERT_LT(report.size(), 401u);
-    const int made = static_cast<int>(report.size()) - 1;
-    EXPECT_EQ(std::vector<std::string>(report.begin() + 1, report.end()), CommittedLines("score", 1, made));
-    for (int n = 1; n <= made; ++n) {
+    const Ran r = RunLevels(
+        {"generate", "--mode", "score", "--from", "3", "--to", "8", "--out", out.string(), "--jobs", "3"},
+        folder.path());
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    std::vector<std::string> report = Lines(ReadText(out / "report.csv"));
+    ASSERT_EQ(report.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 1, report.end()), CommittedLines("score", 3, 8));
+    for (int n = 3; n <= 8; ++n) {
         const std::string file = "Config/ObstacleChallengeLevels/ObstacleLevel" + std::to_string(n) + ".json";
         EXPECT_EQ(ReadText(out / file), ReadText(kSource / "resources" / file)) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(
-        out / ("Config/ObstacleChallengeLevels/ObstacleLevel" + std::to_string(made + 1) + ".json")));
+    EXPECT_NE(r.out.find("score    6 levels,"), std::string::npos) << r.out;
 }
 
 }  // namespace
