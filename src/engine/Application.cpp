@@ -11,6 +11,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
+#include "engine/Font.h"
 #include "engine/Languages.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
@@ -228,6 +229,8 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
             screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height, OffscreenKind());
         target = screenshotRenderer_.get();
         if (!target) return false;
+        // The faces the texts were measured with draw them too: opened once.
+        target->ShareFonts(&Storage<Font>());
         target->Resize(screen_.width, screen_.height);
     }
     FitCanvases();

@@ -1,7 +1,11 @@
 #include "engine/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -199,6 +203,24 @@ Font::FontFile Font::FileFor(Typeface face) {
     return files[static_cast<size_t>(face)];
 }
 
+bool Font::Mapping::Map(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    void* p = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1LL << 31))
+        p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (p == MAP_FAILED) return false;
+    data = p;
+    size = static_cast<size_t>(st.st_size);
+    return true;
+}
+
+Font::Mapping::~Mapping() {
+    if (data) ::munmap(data, size);
+}
+
 Font::Font(std::vector<Typeface> absent) : absent_(std::move(absent)) {}
 
 Font::~Font() {
@@ -233,7 +255,13 @@ _TTF_Font* Font::Get(Typeface face, int pixelSize) {
                        " is not installed; the next face draws its texts");
             return nullptr;
         }
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+        // Mapped, not read: FreeType reads a face's tables piecemeal, and through a file
+        // each piece is a seek and a read (a CJK face is some 20 MB of them).
+        TTF_Font* font = nullptr;
+        if (!o.mapping.Map(file.path))
+            font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+        else if (SDL_RWops* rw = SDL_RWFromConstMem(o.mapping.data, static_cast<int>(o.mapping.size)))
+            font = TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index);
         if (!font) {
             LogWarning("Cannot open the font " + file.path.string() + ": " + TTF_GetError());
             return nullptr;

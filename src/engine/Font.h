@@ -103,7 +103,18 @@ class Font {
     static const char* FamilyName(Typeface face);
 
   private:
+    // A font file mapped into memory for as long as its face is open.
+    struct Mapping {
+        void* data = nullptr;
+        size_t size = 0;
+        bool Map(const std::filesystem::path& file);
+        Mapping() = default;
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping();
+    };
     struct Open {
+        Mapping mapping;  // declared first: it outlives the face
         _TTF_Font* font = nullptr;
         int size = 0;
         bool tried = false;

@@ -183,6 +183,9 @@ class Renderer {
     virtual TextImage RasterizeText(const TextRaster& request) = 0;
     void DrawText(const Mesh& mesh, const TextImage& image, const DrawItem& item);
     virtual Font& Fonts() = 0;
+    // Draws with these fonts (owned elsewhere, and outliving this renderer) in place of
+    // its own: a screenshot's renderer shares the faces its texts were measured with.
+    void ShareFonts(Font* fonts) { sharedFonts_ = fonts; }
 
     // What the last Render found and did.
     struct FrameReport {
@@ -222,6 +225,7 @@ class Renderer {
     size_t CommonPrefix() const { return commonPrefix_; }
 
     Affine worldToPixels_;
+    Font* sharedFonts_ = nullptr;
 
   private:
     void Record(const Mesh& mesh, const Texture2D* texture, uint64_t textHandle, const DrawItem& item);
