@@ -12,6 +12,8 @@ SpriteList AllSprites() {
     AddTrophySprites(list);
     AddEffectSprites(list);
     AddDialogSprites(list);
+    AddSettingsSprites(list);
+    AddGuideSprites(list);
     return list;
 }
 

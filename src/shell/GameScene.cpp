@@ -11,6 +11,7 @@
 #include "ui/ChallengeTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/EffectTemplates.h"
+#include "ui/GuideTemplates.h"
 #include "ui/PropTemplates.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIGame.h"
@@ -38,6 +39,7 @@ UIControl* BuildGameScene(engine::Application& app) {
     RegisterEffectTemplates(resources);
     RegisterScreenTemplates(resources);
     RegisterChallengeTemplates(resources);
+    RegisterGuideTemplates(resources);
 
     engine::GameObject* root = app.scene().CreateObject("UIControl");
     root->SetActive(false);

@@ -28,9 +28,14 @@
 #include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITipMessage.h"
+#include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
+#include "ui/UITipReward.h"
+#include "ui/UITipScoreRecord.h"
+#include "ui/UITipShop.h"
 #include "ui/UITipTarget.h"
 #include "ui/UITipWin.h"
 #include "ui/UIWin.h"
@@ -56,6 +61,7 @@ void UIControl::Awake() {
         });
         listening_ = true;
     }
+    if (PlayerManager* player = PlayerManager::Instance(); player && player->IsFirstPlay()) ShowUITipHelp();
 }
 
 void UIControl::Init() {
@@ -104,6 +110,8 @@ void UIControl::Start() {
     FitCanvas();
     DragThresholdUtil();
     if (UIHome* home = uiHome.Get()) home->Show(true);
+    // A guide opened at creation floats over home, which was shown beneath it.
+    if (UITipHelp* help = uiTipHelp.Get()) help->KeepOnTop();
     if (UIGame* game = uiGame.Get()) game->Close(false);
 }
 
@@ -169,11 +177,14 @@ UIFloatDialog* UIControl::ShowLater(engine::Ref<UIFloatDialog>& field, const std
 }
 
 void UIControl::ShowUITipHelp() {
+    Record("UIGuide", {});
     if (uiTipHelp) return;
     // The banner is withheld only while a guide is actually open.
-    if (ShowLater(uiTipHelp, "UIGuide")) {
+    if (UITipHelp* help = CreateDialog<UITipHelp>("UIGuide")) {
         canShowBanner = false;
         if (AdSdk* sdk = AdSdk::Instance()) sdk->HideBanner();
+        uiTipHelp = help;
+        help->Show(true);
     }
 }
 
@@ -181,8 +192,18 @@ void UIControl::ShowUITipDailyInformation(const engine::DateTime&, int) {
     ShowLater(uiTipDailyInformation, "UIDailyInformation");
 }
 
+template <class T>
+T* UIControl::ShowOnce(engine::Ref<T>& field, const std::string& templateName) {
+    Record(templateName, {});
+    if (field) return nullptr;
+    T* dialog = CreateDialog<T>(templateName);
+    if (!dialog) return nullptr;
+    field = dialog;
+    return dialog;
+}
+
 void UIControl::ShowUITipOption() {
-    ShowLater(uiTipOption, "UIOptions");
+    if (UITipOption* option = ShowOnce(uiTipOption, "UIOptions")) option->Show(true);
 }
 
 void UIControl::ShowUITipWin() {
@@ -221,9 +242,12 @@ void UIControl::ShowUITipTarget(int modeId) {
     }
 }
 
-void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {
-    if (UIFloatDialog* dialog = ShowLater(uiTipReward, "UITipReward"))
+void UIControl::ShowUITipReward(std::optional<DataReward> reward, Callback<> callback) {
+    if (UITipReward* dialog = ShowOnce(uiTipReward, "UITipReward")) {
+        dialog->SetReward(std::move(reward));
         dialog->afterCloseCallback = std::move(callback);
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowUITipDailyTask() {
@@ -231,7 +255,7 @@ void UIControl::ShowUITipDailyTask() {
 }
 
 void UIControl::ShowUITipScoreRecord() {
-    ShowLater(uiTipScoreRecord, "UIStatistics");
+    if (UITipScoreRecord* record = ShowOnce(uiTipScoreRecord, "UIStatistics")) record->Show(true);
 }
 
 void UIControl::ShowUITipLanguage() {
@@ -239,7 +263,7 @@ void UIControl::ShowUITipLanguage() {
 }
 
 void UIControl::ShowUITipShop() {
-    ShowLater(uiTipShop, "UIStore");
+    if (UITipShop* shop = ShowOnce(uiTipShop, "UIStore")) shop->Show(true);
 }
 
 void UIControl::ShowUITipJigsawAccount(int, bool) {
@@ -288,6 +312,9 @@ void UIControl::ShowUIRewardedVideoNotReady() {
 
 void UIControl::ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched) {
     AdSdk* sdk = AdSdk::Instance();
+    // A video is on screen already (a second tap behind it): the network would refuse
+    // another, so nothing is asked and nothing is logged as watched.
+    if (sdk && sdk->IsShowing()) return;
     engine::Ref<UIControl> self(this);
     auto onResult = [self, rewardTag, onWatched](bool watched) {
         if (!watched) return;

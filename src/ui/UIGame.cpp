@@ -30,6 +30,11 @@
 
 namespace ninefold {
 
+UIGame* UIGame::FromHub() {
+    UIControl* hub = UIControl::Instance();
+    return hub ? hub->uiGame.Get() : nullptr;
+}
+
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -50,16 +55,16 @@ constexpr float kScoreY = 985.0f;
 constexpr engine::Vec2 kScoreSize{700, 170};
 constexpr float kBarY = 850.0f;
 constexpr float kBarWidth = 760.0f;
-constexpr float kBoardY = 75.0f;
+constexpr float kBoardY = UIGame::kClassicBoardY;
 constexpr float kBoardHalf = 705.0f;
-constexpr float kTrayY = -820.0f;
-constexpr float kSlotSize = 320.0f;
+constexpr float kTrayY = UIGame::kClassicTrayY;
+constexpr float kSlotSize = UIGame::kClassicSlotSize;
 constexpr float kSlotX[3] = {-520, -180, 160};
 // Without a save box the tray is centred.
 constexpr float kSlotXWithoutBox[3] = {-360, 0, 360};
 constexpr float kSaveBoxX = 520.0f;
 constexpr float kSaveBoxSize = 260.0f;
-constexpr float kPropsY = -1110.0f;
+constexpr float kPropsY = UIGame::kClassicPropsY;
 
 // Keeps a node's place on the 2560-unit column, measured from the column's top or
 // bottom edge, so it follows that edge on taller screens.
@@ -167,11 +172,19 @@ UIGame* UIGame::Build(GameObject* canvas) {
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     PinTop(trophy);
-    GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
-    MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
-    MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
-    screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
+    // The coin counter with the shop button at its right end.
+    GameObject* coins = Node("", header, {450, kHeaderRowY}, {430, 110});
+    GameObject* counter = Node("Counter", coins, {-50, 0}, {330, 110});
+    MakeImage("CoinsBg", counter, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
+    MakeImage("IconCoin", counter, "coin_x128", {-125, 0}, {110, 110});
+    screen->textCoins = Label("TextCoins", counter, {30, 0}, {220, 100}, 60, palette::kCream);
     PinTop(coins);
+    engine::Button* shop = MakeButton("BtnShop", coins, "btn_plus", {170, 0}, {100, 100});
+    shop->GetComponent<Image>()->type = Image::Type::Simple;
+    shop->AddListener([self] {
+        if (UIGame* s = self.Get()) s->OnBtnShowUITipShop();
+    });
+    screen->btnShop = shop;
     for (const char* name : {"ScoreFact", "Jigsaw"}) {
         GameObject* variant = Node(name, header, {0, kScoreY}, kScoreSize);
         Text* text = Label("Text", variant, {0, 0}, kScoreSize, 150, palette::kCream);
@@ -223,7 +236,7 @@ UIGame* UIGame::Build(GameObject* canvas) {
     PinBottom(props);
     engine::Resources& resources = engine::Application::Current().resources();
     for (auto [name, x] :
-         {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
+         {std::pair{"Prefabs/PropRotate", UIGame::kRotatePropX}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
         if (GameObject* item = resources.Instantiate(name, props)) {
             item->transform().SetAnchoredPosition({x, 0});
             if (auto* prop = item->GetComponent<PropItem>()) screen->propItems.emplace_back(prop);
@@ -528,6 +541,13 @@ void UIGame::OnBtnShowUITipOption() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
     if (UIControl* hub = UIControl::Instance()) hub->ShowUITipPause();
+    SetPause(true);
+}
+
+void UIGame::OnBtnShowUITipShop() {
+    if (levelLogic && levelLogic->GetOverState()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipShop();
     SetPause(true);
 }
 

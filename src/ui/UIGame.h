@@ -45,8 +45,19 @@ class UIGame : public UIDialog,
     static constexpr float kRewardShownSeconds = 2.0f;
     // Where collected cherries fly to, under the screen's object.
     static constexpr const char* kCherryPath = "Column/Header/Cherry/ImgCherry";
+    // Where the classic board, its tray and the rotate prop lie on the fitted column
+    // (centre origin); the guide lays its own board out the same way.
+    static constexpr float kClassicBoardY = 75.0f;
+    static constexpr float kClassicTrayY = -820.0f;
+    static constexpr float kClassicSlotSize = 320.0f;
+    static constexpr float kClassicPropsY = -1110.0f;
+    static constexpr float kRotatePropX = -200.0f;
+
+    // The hub's game screen; null without a hub or before the screen is built.
+    static UIGame* FromHub();
 
     engine::Ref<engine::Button> btnPause;
+    engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::Text> textBestScore;
     engine::Ref<engine::Text> textProgrss;
     engine::Ref<engine::Text> textCoins;
@@ -92,6 +103,10 @@ class UIGame : public UIDialog,
     void Close(bool playAnim = true) override;
     void BackKey() override;
     void OnBtnShowUITipOption();
+    // The shop over the game, which it pauses; nothing once the game is over.
+    void OnBtnShowUITipShop();
+    // The coin counter, from the player's coins.
+    void RefreshCoins();
 
     void ActiveContent(GameMode gameMode);
     void StartSudokuGame(bool newGame);
@@ -126,7 +141,6 @@ class UIGame : public UIDialog,
     engine::Coroutine NewBestStep(float wait);
     // The gift just paid stays in sight beside the gift box for a moment.
     engine::Coroutine HideReward();
-    void RefreshCoins();
 
     bool countingUp_ = false;
     int gameOverHandle_ = 0;
