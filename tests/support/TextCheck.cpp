@@ -82,6 +82,11 @@ std::vector<std::string> StaleTexts(engine::Application& app, const std::string&
     std::vector<std::string> stale;
     for (const ShownText& text : ShownTexts(app)) {
         const std::string& words = text.text->text();
+        // A term's text of the language shown is never stale ("S" is Sunday in English and
+        // Monday in Portuguese).
+        if (auto own = table.byLanguage.find(shown.CurrentLanguage());
+            own != table.byLanguage.end() && own->second.count(words))
+            continue;
         for (const auto& [language, texts] : table.byLanguage) {
             if (language == shown.CurrentLanguage()) continue;
             auto it = texts.find(words);
