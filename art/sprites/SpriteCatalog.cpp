@@ -12,6 +12,7 @@ SpriteList AllSprites() {
     AddTrophySprites(list);
     AddEffectSprites(list);
     AddDialogSprites(list);
+    AddDailySprites(list);
     return list;
 }
 

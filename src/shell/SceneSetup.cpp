@@ -10,6 +10,7 @@
 #include "engine/TweenManager.h"
 #include "shell/ChallengeScenes.h"
 #include "shell/UIControl.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -118,12 +119,26 @@ std::string ToRate(engine::Application& app) {
     return hub->uiTipRate ? "" : "the rating dialog could not be opened";
 }
 
+// The calendar, reached by the home screen's Daily button.
+std::string ToDaily(engine::Application& app) {
+    UIControl* hub = UIControl::Instance();
+    UIHome* home = hub ? hub->uiHome.Get() : nullptr;
+    if (!home || !home->btnDailyChallenge) return "the home screen has no daily button";
+    Tap(app, *home->btnDailyChallenge->gameObject());
+    const bool shown = WaitFor(app, 3.0f, [&] {
+        UIDailyChallenge* daily = hub->uiDailyChallenge.Get();
+        return daily && daily->IsShow() && daily->state == ReadyState::IDLE;
+    });
+    return shown ? "" : "the daily button opened no calendar";
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = {"home", "game", "pause", "result", "rate"};
         for (const std::string& challenge : ChallengeSceneNames()) all.push_back(challenge);
+        all.push_back("daily");
         return all;
     }();
     return names;
@@ -146,6 +161,8 @@ std::string SetUpScene(engine::Application& app, const std::string& scene) {
         fault = ToResult(app);
     else if (scene == "rate")
         fault = ToRate(app);
+    else if (scene == "daily")
+        fault = ToDaily(app);
     else if (scene != "home")
         fault = SetUpChallengeScene(app, scene);
     if (fault.empty()) Settle(app);

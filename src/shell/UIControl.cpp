@@ -24,10 +24,13 @@
 #include "runtime/GameObjectPool.h"
 #include "runtime/Messenger.h"
 #include "runtime/UISpritePool.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIDialog.h"
 #include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipDailyInformation.h"
+#include "ui/UITipDailyTask.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
@@ -105,6 +108,7 @@ void UIControl::Start() {
     DragThresholdUtil();
     if (UIHome* home = uiHome.Get()) home->Show(true);
     if (UIGame* game = uiGame.Get()) game->Close(false);
+    if (UIDailyChallenge* daily = uiDailyChallenge.Get()) daily->Close(false);
 }
 
 void UIControl::FitCanvas() {
@@ -177,8 +181,15 @@ void UIControl::ShowUITipHelp() {
     }
 }
 
-void UIControl::ShowUITipDailyInformation(const engine::DateTime&, int) {
-    ShowLater(uiTipDailyInformation, "UIDailyInformation");
+void UIControl::ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex) {
+    Record("UIDailyInformation", date.DateString());
+    if (uiTipDailyInformation) return;
+    if (auto* dialog = CreateDialog<UITipDailyInformation>("UIDailyInformation")) {
+        dialog->date = date;
+        dialog->levelIndex = levelIndex;
+        uiTipDailyInformation = dialog;
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowUITipOption() {
@@ -227,7 +238,12 @@ void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {
 }
 
 void UIControl::ShowUITipDailyTask() {
-    ShowLater(uiTipDailyTask, "UIDailyTip");
+    Record("UIDailyTip", {});
+    if (uiTipDailyTask) return;
+    if (auto* tip = CreateDialog<UITipDailyTask>("UIDailyTip")) {
+        uiTipDailyTask = tip;
+        tip->Show(true);
+    }
 }
 
 void UIControl::ShowUITipScoreRecord() {

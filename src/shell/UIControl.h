@@ -34,6 +34,10 @@ class UITipMessage;
 class UITipRate;
 class UITipTarget;
 class UITipWin;
+class UIDailyChallenge;
+class UITrophyDisplay;
+class UITipDailyInformation;
+class UITipDailyTask;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -48,6 +52,8 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<engine::GameObject> adCanvas;
     engine::Ref<UIHome> uiHome;
     engine::Ref<UIGame> uiGame;
+    engine::Ref<UIDailyChallenge> uiDailyChallenge;
+    engine::Ref<UITrophyDisplay> uiTrophyDisplay;
 
     // The dialogs, made on demand; empty again once a dialog is destroyed.
     engine::Ref<UIWin> uiWin;
@@ -56,13 +62,13 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipRate> uiTipRate;
     engine::Ref<UITipWin> uiTipWin;
     engine::Ref<UITipTarget> uiTipTarget;
+    engine::Ref<UITipDailyInformation> uiTipDailyInformation;
+    engine::Ref<UITipDailyTask> uiTipDailyTask;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
     engine::Ref<UIFloatDialog> uiTipHelp;
-    engine::Ref<UIFloatDialog> uiTipDailyInformation;
     engine::Ref<UIFloatDialog> uiTipOption;
     engine::Ref<UIFloatDialog> uiTipReward;
-    engine::Ref<UIFloatDialog> uiTipDailyTask;
     engine::Ref<UIFloatDialog> uiTipScoreRecord;
     engine::Ref<UIFloatDialog> uITipLanguage;
     engine::Ref<UIFloatDialog> uiTipShop;

@@ -14,6 +14,7 @@
 #include "progress/PlayerManager.h"
 #include "runtime/GameState.h"
 #include "shell/UIControl.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 
 namespace ninefold {
@@ -76,6 +77,10 @@ void UIHome::InitShow() {
         const int reached = player->GetReachLevelId();
         gosTipPlayLevel[1]->SetActive(reached > 0 && !player->IsJigsawLevelFinished(reached));
     }
+
+    // After two classic games, once a run, until a challenge of today is won.
+    if (player->CanTipDailyTask())
+        if (UIControl* hub = UIControl::Instance()) hub->ShowUITipDailyTask();
 }
 
 void UIHome::StartGame() {
@@ -108,8 +113,13 @@ void UIHome::OnBtnShowUITipScoreRecord() {
 }
 
 void UIHome::OnBtnShowUIDailyChallenge() {
+    if (IsClosing()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-    engine::LogInfo("UIHome: the daily challenges are not available yet");
+    afterCloseCallback = [] {
+        if (UIControl* hub = UIControl::Instance())
+            if (UIDailyChallenge* daily = hub->uiDailyChallenge.Get()) daily->Show(true);
+    };
+    Close(true);
 }
 
 void UIHome::OnBtnShowUIJigsaw() {
