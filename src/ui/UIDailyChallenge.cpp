@@ -123,8 +123,7 @@ void UIDailyChallenge::AfterMoveRefresh() {
 
 void UIDailyChallenge::GetMonthlyReward() {
     CalendarPageManager* page = calendarManager ? calendarManager->Page(currentPageIndex) : nullptr;
-    // A crown won while the screen is away would be spent where nobody sees it.
-    if (!page || !IsShow() || !page->IsCompletedMonthlyLevels()) return;
+    if (!page || !page->IsCompletedMonthlyLevels()) return;
     PlayerManager* player = PlayerManager::Instance();
     if (!player || !player->HasFinishedMonthlyChallenge(page->GetDate().year, page->GetDate().month)) return;
     if (engine::Animator* a = animator.Get()) {
@@ -139,6 +138,8 @@ void UIDailyChallenge::RefreshShown(bool move) {
         currentPageIndex = 0;
         calendarManager->MoveToPage(0);
     }
+    // Away, the next show refreshes: a day won meanwhile plays its "Solve" where it is seen.
+    if (!IsShow()) return;
     AfterMoveRefresh();
     GetMonthlyReward();
 }
