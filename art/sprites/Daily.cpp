@@ -29,10 +29,11 @@ void DrawDayTile(Canvas& canvas) {
     DrawRaised(canvas, body, look);
 }
 
+// A day still to come: pressed into the cream card, flat and without a lip.
 void DrawDayTileLocked(Canvas& canvas) {
     Shape body = RoundRect(kTileRect.Inset(2, 4, 2, 0), kTileRadius - 2);
-    DrawWell(canvas, body, Hex(0x2A3474, 0.85f), 8);
-    Bevel(canvas, body, 3, palette::kInk.WithAlpha(0), palette::kWhite.WithAlpha(0.12f));
+    DrawWell(canvas, body, Shade(palette::kCreamShade, -0.06f), 8);
+    Bevel(canvas, body, 3, palette::kCreamEdge.WithAlpha(0), palette::kWhite.WithAlpha(0.6f));
 }
 
 // The chosen day: a gold ring around the tile with a soft glow outside it.

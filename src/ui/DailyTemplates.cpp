@@ -49,7 +49,6 @@ using engine::ui::MakeImage;
 using engine::ui::Node;
 
 constexpr Color kPanelInk = Color::Hex(0x8C5B36);
-constexpr Color kLavender = Color::Hex(0xB9C3F2);
 constexpr Color kDoneGreen = Color::Hex(0x3E9A2E);
 constexpr Color kShade = Color(0.03f, 0.03f, 0.12f, 1);
 constexpr float kShadeAlpha = 0.76f;
@@ -143,8 +142,8 @@ GameObject* BuildDayItem(GameObject* parent) {
 
     Image* lock = MakeImage("Lock", root, "day_tile_locked", {0, 0}, {160, 144});
     item->stateLock = lock->gameObject();
-    Text* lockedDay = Label("Day", lock->gameObject(), {0, 6}, {140, 80}, 60, kLavender, false);
-    lockedDay->color = Color(kLavender.r, kLavender.g, kLavender.b, 0.55f);
+    Text* lockedDay = Label("Day", lock->gameObject(), {0, 6}, {140, 80}, 60, kPanelInk, false);
+    lockedDay->color = Color(kPanelInk.r, kPanelInk.g, kPanelInk.b, 0.35f);
     item->textsDay.emplace_back(lockedDay);
 
     for (int lit = 1; lit <= 3; ++lit) {
@@ -153,7 +152,7 @@ GameObject* BuildDayItem(GameObject* parent) {
         flag->gameObject()->SetActive(false);
         item->flagsCrown.emplace_back(flag->gameObject());
     }
-    Image* crown = MakeImage("Crown", root, "day_crown", {52, 50}, {64, 56});
+    Image* crown = MakeImage("Crown", root, "day_crown", {60, 56}, {54, 47});
     crown->transform().SetLocalRotation(-14);
     item->stateCrown = crown->gameObject();
     item->stateSelect = MakeImage("Select", root, "day_select", {0, 0}, {172, 156})->gameObject();

@@ -107,7 +107,8 @@ void UIDailyChallenge::AfterMoveRefresh() {
         // A record that claims more than a month holds still fills the bar only once.
         const float fill = std::clamp(page->GetProgress(), 0.0f, 1.0f);
         engine::Vec2 size = bar->transform().SizeDelta();
-        size.x = fill * maxBarWidth;
+        // A first win shows as a round end of the bar rather than a sliver.
+        size.x = fill > 0 ? std::max(fill * maxBarWidth, size.y) : 0;
         bar->transform().SetSizeDelta(size);
         bar->SetActive(fill > 0);
     }
