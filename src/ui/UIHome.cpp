@@ -69,9 +69,14 @@ void UIHome::InitShow() {
 
     // The daily badge waits for today's first challenge; the picture badge marks a
     // reached level still to be finished.
-    const engine::DateTime today = app().clock().Today();
-    if (!gosTipPlayLevel.empty() && gosTipPlayLevel[0])
-        gosTipPlayLevel[0]->SetActive(player->GetDailyCompletedCount(today.month, today.day) == 0);
+    if (!gosTipPlayLevel.empty() && gosTipPlayLevel[0]) {
+        UIControl* hub = UIControl::Instance();
+        UIDailyChallenge* daily = hub ? hub->uiDailyChallenge.Get() : nullptr;
+        const engine::DateTime today = app().clock().Today();
+        const bool finished = daily ? daily->IsFinishedTodayLevels()
+                                    : player->GetDailyCompletedCount(today.month, today.day) > 0;
+        gosTipPlayLevel[0]->SetActive(!finished);
+    }
     player->CheckCanUnLockLevels();
     if (gosTipPlayLevel.size() > 1 && gosTipPlayLevel[1]) {
         const int reached = player->GetReachLevelId();

@@ -330,6 +330,10 @@ TEST_F(DailyTest, PagingStopsAtBothEndsAndWaitsForTheSolveAnimation) {
     OpenCalendar();
     EXPECT_EQ(daily().currentPageIndex, 0);
     EXPECT_EQ(daily().textMonth->text(), "December");
+    // The back key is Close.
+    h->Back();
+    ASSERT_TRUE(StepUntil([&] { return hub->uiHome->IsShow(); }));
+    EXPECT_FALSE(daily().IsShow());
 }
 
 TEST_F(DailyTest, AMonthsCrownPlaysOnceOnTheFirstShowingOfItsCompletedPage) {
@@ -449,7 +453,8 @@ TEST_F(DailyTest, APastDaysChallengeIsPlayedFromTheCalendarAndComesBackToItsTile
         PlayDay(26, 2);
         ASSERT_EQ(hub->uiGame->GetGameMode(), GameMode::ClearChallenge);
         Place(0, 0, 8);
-        ASSERT_TRUE(StepUntil([&] { return hub->uiTipWin && hub->uiTipWin->state == ReadyState::IDLE; }, 5.0f));
+        ASSERT_TRUE(
+            StepUntil([&] { return hub->uiTipWin && hub->uiTipWin->state == ReadyState::IDLE; }, 5.0f));
         EXPECT_FALSE(hub->uiTipWin->isWin);
     };
     loseDay26();
