@@ -21,6 +21,8 @@
 #include "modes/GameSudoku.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataReward.h"
+#include "progress/PlayerManager.h"
+#include "runtime/DataConfig.h"
 #include "shell/GameScene.h"
 #include "shell/SceneSetup.h"
 #include "shell/UIControl.h"
@@ -243,6 +245,13 @@ class ScreenFitTest : public ::testing::TestWithParam<std::tuple<Shape, const ch
         const std::string shape =
             std::to_string(h->app().screen().width) + "x" + std::to_string(h->app().screen().height);
         h->Screenshot("fit_daily_" + shape);
+        // The month before, complete: its crown lands on its first showing.
+        h->StepSeconds(0.6f);
+        h->Tap(h->ScreenPointOf(*daily.leftButton->gameObject()));
+        EXPECT_EQ(daily.currentPageIndex, 1);
+        h->StepSeconds(0.6f);
+        h->Screenshot("fit_daily_" + shape + "_older");
+        h->StepSeconds(2.0f);
 
         hub.ShowUITipDailyInformation(daily.GetSelectedDate(), daily.GetPageSelectedLevelIndex());
         ASSERT_TRUE(hub.uiTipDailyInformation);
@@ -270,8 +279,18 @@ TEST_P(ScreenFitTest, EveryControlAndCellIsInsideTheSafeAreaApartAndOffTheBanner
     const auto& [shape, scene] = GetParam();
     h = std::make_unique<testing_support::GameHarness>(Options(shape));
     UIControl* hub = BuildGameScene(h->app());
-    ASSERT_EQ(SetUpScene(h->app(), scene), "");
     const std::string name = std::string(scene);
+    if (name == "daily") {
+        // A calendar with days won once, twice and whole, and a whole month before it.
+        PlayerManager& player = *PlayerManager::Instance();
+        for (int day = 1; day <= 30; ++day)
+            for (int mode = DataConfig::Id_ScoreMode; mode <= DataConfig::Id_ClearMode; ++mode)
+                player.CompleteDailyLevel(11, day, mode, 1);
+        for (auto [day, modes] :
+             {std::pair{8, 1}, std::pair{14, 2}, std::pair{15, 3}, std::pair{21, 3}, std::pair{22, 2}})
+            for (int mode = 1; mode <= modes; ++mode) player.CompleteDailyLevel(12, day, mode, 1);
+    }
+    ASSERT_EQ(SetUpScene(h->app(), scene), "");
     if (name == "home") {
         UIHome& home = *hub->uiHome;
         ASSERT_TRUE(home.IsShow());
