@@ -444,6 +444,15 @@ TEST_F(DailyTest, APastDaysChallengeIsPlayedFromTheCalendarAndComesBackToItsTile
     EXPECT_TRUE(Shown(Tile(27).stateCrown.Get()));
     for (int day = 1; day <= 29; ++day) EXPECT_EQ(Tile(day).IsPlayingAnim(), day == 27) << day;
     EXPECT_EQ(player().GetDailyModeFinishTimes(12, 27, kCollect), 1);
+    EXPECT_NE(h->app()
+                  .prefs()
+                  .GetString(DataConfig::Prefs_DailyLevelInfo)
+                  .find(fmt::format(
+                      R"("dailyCompletedDic":{{"12":{{"27":[{{"modeId":2,"levelIndex":{},"finishTimes":1,)"
+                      R"("isGetReward":false}}]}}}})",
+                      LevelManager::Instance()->GetLevelIndex({2026, 12, 27}))),
+              std::string::npos)
+        << h->app().prefs().GetString(DataConfig::Prefs_DailyLevelInfo);
     EXPECT_FALSE(player().IsDailyTaskFinished()) << "a past day's challenge";
     h->StepSeconds(0.7f);
     h->Screenshot("daily_after_win");
