@@ -96,7 +96,7 @@ BotMove BotPlayer::ChooseAtRandom(const BotSituation& s) {
     }
     if (s.box) places(-1, s.box->shape);
     if (moves.empty()) return {};
-    return moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(careless_)];
+    return moves[static_cast<size_t>(careless_.Range(0, static_cast<int>(moves.size())))];
 }
 
 UIControl* BotPlayer::Hub() const {

@@ -7,12 +7,12 @@
 // game to the background every few turns, as a phone's player does.
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bot/BotBrain.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 
 namespace engine {
 class Application;
@@ -154,7 +154,7 @@ class BotPlayer {
     std::string firstDisagreement_;
     int turnsThisGame_ = 0;
     int startScore_ = 0;
-    std::mt19937_64 careless_;
+    engine::Random careless_;
     bool resumed_ = false;
 };
 

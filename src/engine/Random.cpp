@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+__extension__ typedef unsigned __int128 Wide;
+}
+
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
         if (!scripted_.empty()) scripted_.pop_front();
@@ -15,8 +19,19 @@ int Random::Range(int min, int maxExclusive) {
         scripted_.pop_front();
         return std::clamp(static_cast<int>(std::floor(v)), min, maxExclusive - 1);
     }
-    std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
-    return dist(engine_);
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
+    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(Below(span)));
+}
+
+uint64_t Random::Below(uint64_t bound) {
+    if (bound <= 1) return 0;  // one value: no draw is used
+    // The high 64 bits of draw * bound fall in [0, bound). Draws whose low half lands below
+    // 2^64 mod bound would give their value one chance too many: they are drawn again.
+    const uint64_t threshold = (0 - bound) % bound;
+    for (;;) {
+        const Wide product = static_cast<Wide>(engine_()) * bound;
+        if (static_cast<uint64_t>(product) >= threshold) return static_cast<uint64_t>(product >> 64);
+    }
 }
 
 float Random::Range(float min, float maxInclusive) {

@@ -14,7 +14,10 @@ class Random {
         engine_.seed(seed);
         scripted_.clear();
     }
-    // An int in [min, maxExclusive); min when the range is empty.
+    // An int in [min, maxExclusive); min when the range is empty. A range of one value or none
+    // uses no draw. The same seed gives the same ints on every compiler and library: the 64-bit
+    // draw is mapped by multiply-and-shift, rejecting the few draws that would make some values
+    // likelier than others.
     int Range(int min, int maxExclusive);
     // A float in [min, maxInclusive].
     float Range(float min, float maxInclusive);
@@ -28,6 +31,9 @@ class Random {
     size_t ScriptedLeft() const { return scripted_.size(); }
 
   private:
+    // An unbiased draw in [0, bound); 0 without a draw when bound is 0 or 1.
+    uint64_t Below(uint64_t bound);
+
     std::mt19937_64 engine_;
     std::deque<double> scripted_;
 };
