@@ -387,7 +387,11 @@ GameObject* BuildDailyInformation(GameObject* parent) {
         GameObject* row = Node(kModes[i].name, card, {0, y}, {1040, 220});
         MakeImage("Bg", row, "ui_panel_dark", {0, 0}, {1040, 220}, Image::Type::Sliced);
         MakeImage("Icon", row, kModes[i].icon, {-410, 6}, {150, 150})->preserveAspect = true;
-        Label("Text", row, {-90, 6}, {440, 110}, 56, palette::kCream)->SetTerm(kModes[i].term);
+        // Two lines when a language needs them, so the three rows keep one size.
+        Text* goal = Label("Text", row, {-85, 6}, {470, 150}, 54, palette::kCream);
+        goal->wrap = true;
+        goal->minSize = 40;
+        goal->SetTerm(kModes[i].term);
 
         GameObject* undone = Node("Undone", row, {320, 6}, {300, 170});
         Button* play = MakeButton("BtnPlay", undone, "btn_green", {0, 0}, {300, 160});
