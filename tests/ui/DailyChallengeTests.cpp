@@ -550,7 +550,7 @@ TEST_F(DailyTest, AfterTwoClassicGamesHomeOffersTheReminderOncePerRun) {
 }
 
 TEST_F(DailyTest, TheDailyBadgeWaitsForTodaysFirstWin) {
-    Boot();
+    Boot("2026-12-29", true);
     engine::GameObject* badge = hub->uiHome->gosTipPlayLevel[0].Get();
     EXPECT_TRUE(Shown(badge));
     EXPECT_FALSE(daily().IsFinishedTodayLevels());
@@ -559,9 +559,19 @@ TEST_F(DailyTest, TheDailyBadgeWaitsForTodaysFirstWin) {
     Tap(daily().closeButton);
     ASSERT_TRUE(StepUntil([&] { return hub->uiHome->IsShow(); }));
     EXPECT_TRUE(Shown(badge)) << "yesterday's win";
+
+    // Today's collect challenge, won from the calendar.
     OpenCalendar();
-    Win(12, 29, {kClear});
+    ASSERT_EQ(page().selectedDayId, 29);
+    PlayDay(29, 1);
+    Place(0, 8, 8);
+    ASSERT_TRUE(StepUntil([&] { return hub->uiTipWin && hub->uiTipWin->state == ReadyState::IDLE; }));
     EXPECT_TRUE(daily().IsFinishedTodayLevels());
+    EXPECT_TRUE(player().IsDailyTaskFinished()) << "today's challenge";
+    Tap(hub->uiTipWin->btnHome);
+    ASSERT_TRUE(StepUntil([&] { return daily().IsShow(); }));
+    EXPECT_TRUE(Tile(29).IsPlayingAnim());
+    h->StepSeconds(0.6f);
     Tap(daily().closeButton);
     ASSERT_TRUE(StepUntil([&] { return hub->uiHome->IsShow(); }));
     EXPECT_FALSE(Shown(badge));
