@@ -89,11 +89,18 @@ void IconLabel(Button* button, const char* icon, float iconSize, float fontSize,
         engine::ContentSizeFitter::FitMode::PreferredSize;
 }
 
-// Keeps a node's place on the column, measured from its top edge.
+// Keeps a node's place on the column, measured from its top (or bottom) edge, so that a
+// tall screen spreads the header, the calendar and Start over its height.
 void PinToTop(GameObject* go) {
     const Vec2 at = go->transform().AnchoredPosition();
     go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
+}
+
+void PinToBottom(GameObject* go) {
+    const Vec2 at = go->transform().AnchoredPosition();
+    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
 }
 
 Button* ImageButton(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size) {
@@ -199,6 +206,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     Image* ribbon = MakeImage("Ribbon", content, "ribbon_blue", {0, 990}, {1000, 292});
     Text* title = Label("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 92, Color::White());
     title->SetTerm("PUBLIC_TEXT_DAILYCHALLENGE");
+    PinToTop(ribbon->gameObject());
 
     // The month and its arrows; each arrow has its disabled look over it.
     GameObject* month = Node("Month", content, {0, 790}, {1320, 170});
@@ -209,6 +217,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
         MakeImage("Off", screen->rightButton->gameObject(), "arrow_right_off", {0, 0}, {160, 160});
     screen->statesUnClickBtn = {leftOff->gameObject(), rightOff->gameObject()};
     screen->textMonth = Label("TextMonth", month, {0, 0}, {860, 140}, 104, palette::kCream);
+    PinToTop(month);
 
     // The medals of the month over its progress bar.
     GameObject* medals = Node("Medals", content, {0, 520}, {1320, 350});
@@ -231,6 +240,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     bar->transform().SetPivot({0, 0.5f});
     bar->transform().SetAnchoredPosition({0, 0});
     screen->progressBar = bar->gameObject();
+    PinToTop(medals);
 
     // The calendar: the weekday initials from Sunday over the month pages.
     GameObject* card = Node("Calendar", content, {0, -330}, {1340, 1120});
@@ -269,6 +279,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     Image* done = MakeImage(UIDailyChallenge::kStartDoneMark, screen->startButton->gameObject(), "mark_done",
                             {350, 80}, {120, 120});
     done->gameObject()->SetActive(false);
+    PinToBottom(screen->startButton->gameObject());
 
     // A month's crown: it lands over the calendar with rays behind it, then goes.
     GameObject* burst = Node("CrownBurst", content, {0, -300}, {1000, 1000});
