@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,15 @@
 #include "board/BlockMap.h"
 #include "board/MainMap.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
 #include "modes/GameSudoku.h"
 #include "pieces/BlockContainer.h"
 #include "pieces/SaveBox.h"
+#include "progress/DataReward.h"
+#include "progress/RewardType.h"
 #include "shell/GameScene.h"
 #include "shell/UIControl.h"
 #include "support/ClassicPlay.h"
@@ -204,11 +208,33 @@ void BM_GameScreenFramePlainCopy1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenFramePlainCopy1080x1920)->Unit(benchmark::kMillisecond);
 
+// The options, statistics, shop, reward and pause dialogs opened over the game, drawn
+// and closed by the back key, one after another.
+void OpenEveryDialog(GameTable& table) {
+    UIControl& hub = *table.hub;
+    const std::function<void()> opens[] = {
+        [&] { hub.ShowUITipOption(); },
+        [&] { hub.ShowUITipScoreRecord(); },
+        [&] { hub.ShowUITipShop(); },
+        [&] {
+            hub.ShowUITipReward(DataReward{RewardType::Coin, 150}, [] {}); },
+        [&] { hub.ShowUITipPause(); },
+    };
+    for (const auto& open : opens) {
+        open();
+        table.Frames(30);
+        table.app->events().PressKey(engine::Key::Back);
+        table.Frames(30);
+    }
+    table.screen->SetPause(false);
+}
+
 // One whole classic game to its end and the result screen: the first piece that fits,
 // at its first place. Run one of these alone to read the process's peak memory.
-void RunWholeGame(benchmark::State& state, bool draw) {
+void RunWholeGame(benchmark::State& state, bool draw, bool everyDialog = false) {
     for (auto _ : state) {
         GameTable table(draw);
+        if (everyDialog) OpenEveryDialog(table);
         int turns = 0;
         while (table.game().gameState != GameState::complete && turns < 500) {
             testing_support::ClassicMove move = table.Choose();
@@ -244,5 +270,10 @@ void BM_WholeGameOffscreen(benchmark::State& state) {
     RunWholeGame(state, true);
 }
 BENCHMARK(BM_WholeGameOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeGameOffscreenAfterEveryDialog(benchmark::State& state) {
+    RunWholeGame(state, true, true);
+}
+BENCHMARK(BM_WholeGameOffscreenAfterEveryDialog)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

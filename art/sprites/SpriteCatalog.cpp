@@ -12,6 +12,7 @@ SpriteList AllSprites() {
     AddTrophySprites(list);
     AddEffectSprites(list);
     AddDialogSprites(list);
+    AddSettingsSprites(list);
     AddDailySprites(list);
     return list;
 }

@@ -33,6 +33,7 @@ void AddIconSprites(SpriteList& list);
 void AddTrophySprites(SpriteList& list);
 void AddEffectSprites(SpriteList& list);
 void AddDialogSprites(SpriteList& list);
+void AddSettingsSprites(SpriteList& list);
 void AddDailySprites(SpriteList& list);
 
 // Every sprite, in the order of the families above.

@@ -32,8 +32,12 @@
 #include "ui/UITipDailyInformation.h"
 #include "ui/UITipDailyTask.h"
 #include "ui/UITipMessage.h"
+#include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
+#include "ui/UITipReward.h"
+#include "ui/UITipScoreRecord.h"
+#include "ui/UITipShop.h"
 #include "ui/UITipTarget.h"
 #include "ui/UITipWin.h"
 #include "ui/UIWin.h"
@@ -192,8 +196,18 @@ void UIControl::ShowUITipDailyInformation(const engine::DateTime& date, int leve
     }
 }
 
+template <class T>
+T* UIControl::ShowOnce(engine::Ref<T>& field, const std::string& templateName) {
+    Record(templateName, {});
+    if (field) return nullptr;
+    T* dialog = CreateDialog<T>(templateName);
+    if (!dialog) return nullptr;
+    field = dialog;
+    return dialog;
+}
+
 void UIControl::ShowUITipOption() {
-    ShowLater(uiTipOption, "UIOptions");
+    if (UITipOption* option = ShowOnce(uiTipOption, "UIOptions")) option->Show(true);
 }
 
 void UIControl::ShowUITipWin() {
@@ -232,9 +246,12 @@ void UIControl::ShowUITipTarget(int modeId) {
     }
 }
 
-void UIControl::ShowUITipReward(const DataReward&, Callback<> callback) {
-    if (UIFloatDialog* dialog = ShowLater(uiTipReward, "UITipReward"))
+void UIControl::ShowUITipReward(std::optional<DataReward> reward, Callback<> callback) {
+    if (UITipReward* dialog = ShowOnce(uiTipReward, "UITipReward")) {
+        dialog->SetReward(std::move(reward));
         dialog->afterCloseCallback = std::move(callback);
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowUITipDailyTask() {
@@ -247,7 +264,7 @@ void UIControl::ShowUITipDailyTask() {
 }
 
 void UIControl::ShowUITipScoreRecord() {
-    ShowLater(uiTipScoreRecord, "UIStatistics");
+    if (UITipScoreRecord* record = ShowOnce(uiTipScoreRecord, "UIStatistics")) record->Show(true);
 }
 
 void UIControl::ShowUITipLanguage() {
@@ -255,7 +272,7 @@ void UIControl::ShowUITipLanguage() {
 }
 
 void UIControl::ShowUITipShop() {
-    ShowLater(uiTipShop, "UIStore");
+    if (UITipShop* shop = ShowOnce(uiTipShop, "UIStore")) shop->Show(true);
 }
 
 void UIControl::ShowUITipJigsawAccount(int, bool) {
@@ -304,6 +321,9 @@ void UIControl::ShowUIRewardedVideoNotReady() {
 
 void UIControl::ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched) {
     AdSdk* sdk = AdSdk::Instance();
+    // A video is on screen already (a second tap behind it): the network would refuse
+    // another, so nothing is asked and nothing is logged as watched.
+    if (sdk && sdk->IsShowing()) return;
     engine::Ref<UIControl> self(this);
     auto onResult = [self, rewardTag, onWatched](bool watched) {
         if (!watched) return;

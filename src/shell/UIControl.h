@@ -30,7 +30,11 @@ class UIHome;
 class UIGame;
 class UIWin;
 class UITipPause;
+class UITipOption;
 class UITipMessage;
+class UITipReward;
+class UITipScoreRecord;
+class UITipShop;
 class UITipRate;
 class UITipTarget;
 class UITipWin;
@@ -62,16 +66,16 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipRate> uiTipRate;
     engine::Ref<UITipWin> uiTipWin;
     engine::Ref<UITipTarget> uiTipTarget;
+    engine::Ref<UITipOption> uiTipOption;
+    engine::Ref<UITipScoreRecord> uiTipScoreRecord;
+    engine::Ref<UITipShop> uiTipShop;
+    engine::Ref<UITipReward> uiTipReward;
     engine::Ref<UITipDailyInformation> uiTipDailyInformation;
     engine::Ref<UITipDailyTask> uiTipDailyTask;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
     engine::Ref<UIFloatDialog> uiTipHelp;
-    engine::Ref<UIFloatDialog> uiTipOption;
-    engine::Ref<UIFloatDialog> uiTipReward;
-    engine::Ref<UIFloatDialog> uiTipScoreRecord;
     engine::Ref<UIFloatDialog> uITipLanguage;
-    engine::Ref<UIFloatDialog> uiTipShop;
     engine::Ref<UIFloatDialog> uiJigsawAccount;
     engine::Ref<UIFloatDialog> uiJigsawLockTip;
 
@@ -102,7 +106,9 @@ class UIControl : public Singleton<UIControl> {
     void ShowUITipWin(int modeId, int collectedCount, int targetCount, bool isWin,
                       std::optional<DataReward> reward, Callback<> callback);
     void ShowUITipTarget(int modeId);
-    void ShowUITipReward(const DataReward& reward, Callback<> callback);
+    // Shows a reward already paid; callback runs once, after the dialog has closed
+    // (also without a reward, which the dialog logs).
+    void ShowUITipReward(std::optional<DataReward> reward, Callback<> callback);
     void ShowUITipDailyTask();
     void ShowUITipScoreRecord();
     void ShowUITipLanguage();
@@ -131,6 +137,10 @@ class UIControl : public Singleton<UIControl> {
     void SendRewardEvent(const std::string& rewardTag, const char* step);
     // A dialog of a screen still to come: opened when its template exists (only when
     // none is open, unless always), else logged as absent.
+    // The dialog made from its template and stored in field, not shown yet; nullptr
+    // while one is open (the request is still recorded) or when it cannot be made.
+    template <class T>
+    T* ShowOnce(engine::Ref<T>& field, const std::string& templateName);
     UIFloatDialog* ShowLater(engine::Ref<UIFloatDialog>& field, const std::string& templateName,
                              bool always = false);
     bool listening_ = false;

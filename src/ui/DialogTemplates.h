@@ -1,6 +1,7 @@
 #pragma once
-// The object templates of the pop-up dialogs: "Prefabs/UIPause", "Prefabs/UITipRate"
-// and "Prefabs/UITipMessage".
+// The object templates of the pop-up dialogs: "Prefabs/UIPause", "Prefabs/UITipRate",
+// "Prefabs/UITipMessage", "Prefabs/UIOptions", "Prefabs/UIStatistics", "Prefabs/UIStore"
+// and "Prefabs/UITipReward".
 namespace engine {
 class Resources;
 }  // namespace engine

@@ -156,15 +156,15 @@ GameObject* BuildHome(GameObject* parent) {
 
     // The top bar: options on the left, coins and the shop on the right.
     home->btnOptioin = RoundIconButton("BtnOptions", content, {-560, 1150}, 170, "icon_settings");
-    home->btnOptioin->gameObject()->SetActive(false);
     PinTo(home->btnOptioin->gameObject(), 1);
-    GameObject* coins = Node("Coins", content, {440, 1150}, {400, 120});
+    GameObject* coins = Node("Coins", content, {360, 1150}, {400, 120});
     PinTo(coins, 1);
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {330, 104}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-140, 0}, {120, 120});
     home->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {220, 96}, 64, palette::kCream);
-    Button* shop = RoundIconButton("BtnShop", coins, {230, 0}, 110, "icon_star");
-    shop->gameObject()->SetActive(false);
+    Button* shop = MakeButton("BtnShop", content, "btn_plus", {620, 1150}, {100, 100});
+    shop->GetComponent<Image>()->type = Image::Type::Simple;
+    PinTo(shop->gameObject(), 1);
     home->btnsShop.emplace_back(shop);
 
     // The title.
@@ -197,7 +197,7 @@ GameObject* BuildHome(GameObject* parent) {
         Image* badge = MakeImage("Badge", button->gameObject(), "badge_count", {80, 80}, {70, 70});
         home->gosTipPlayLevel.emplace_back(badge->gameObject());
     }
-    for (auto* button : {home->btnDailyChallenge.Get(), home->btnUIJigsaw.Get(), home->btnScoreRecord.Get()})
+    for (auto* button : {home->btnDailyChallenge.Get(), home->btnUIJigsaw.Get()})
         button->gameObject()->SetActive(false);
     // The calendar has come.
     home->btnDailyChallenge->gameObject()->SetActive(true);

@@ -167,11 +167,19 @@ UIGame* UIGame::Build(GameObject* canvas) {
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     PinTop(trophy);
-    GameObject* coins = Node("", header, {500, kHeaderRowY}, {330, 110});
-    MakeImage("CoinsBg", coins, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
-    MakeImage("IconCoin", coins, "coin_x128", {-125, 0}, {110, 110});
-    screen->textCoins = Label("TextCoins", coins, {30, 0}, {220, 100}, 60, palette::kCream);
+    // The coin counter with the shop button at its right end.
+    GameObject* coins = Node("", header, {450, kHeaderRowY}, {430, 110});
+    GameObject* counter = Node("Counter", coins, {-50, 0}, {330, 110});
+    MakeImage("CoinsBg", counter, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
+    MakeImage("IconCoin", counter, "coin_x128", {-125, 0}, {110, 110});
+    screen->textCoins = Label("TextCoins", counter, {30, 0}, {220, 100}, 60, palette::kCream);
     PinTop(coins);
+    engine::Button* shop = MakeButton("BtnShop", coins, "btn_plus", {170, 0}, {100, 100});
+    shop->GetComponent<Image>()->type = Image::Type::Simple;
+    shop->AddListener([self] {
+        if (UIGame* s = self.Get()) s->OnBtnShowUITipShop();
+    });
+    screen->btnShop = shop;
     for (const char* name : {"ScoreFact", "Jigsaw"}) {
         GameObject* variant = Node(name, header, {0, kScoreY}, kScoreSize);
         Text* text = Label("Text", variant, {0, 0}, kScoreSize, 150, palette::kCream);
@@ -528,6 +536,13 @@ void UIGame::OnBtnShowUITipOption() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
     if (UIControl* hub = UIControl::Instance()) hub->ShowUITipPause();
+    SetPause(true);
+}
+
+void UIGame::OnBtnShowUITipShop() {
+    if (levelLogic && levelLogic->GetOverState()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipShop();
     SetPause(true);
 }
 

@@ -47,6 +47,7 @@ class UIGame : public UIDialog,
     static constexpr const char* kCherryPath = "Column/Header/Cherry/ImgCherry";
 
     engine::Ref<engine::Button> btnPause;
+    engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::Text> textBestScore;
     engine::Ref<engine::Text> textProgrss;
     engine::Ref<engine::Text> textCoins;
@@ -92,6 +93,10 @@ class UIGame : public UIDialog,
     void Close(bool playAnim = true) override;
     void BackKey() override;
     void OnBtnShowUITipOption();
+    // The shop over the game, which it pauses; nothing once the game is over.
+    void OnBtnShowUITipShop();
+    // The coin counter, from the player's coins.
+    void RefreshCoins();
 
     void ActiveContent(GameMode gameMode);
     void StartSudokuGame(bool newGame);
@@ -126,7 +131,6 @@ class UIGame : public UIDialog,
     engine::Coroutine NewBestStep(float wait);
     // The gift just paid stays in sight beside the gift box for a moment.
     engine::Coroutine HideReward();
-    void RefreshCoins();
 
     bool countingUp_ = false;
     int gameOverHandle_ = 0;

@@ -108,13 +108,15 @@ void UIHome::StartGame() {
 }
 
 void UIHome::ShowUITipOption() {
+    if (IsClosing()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-    engine::LogInfo("UIHome: the options are not available yet");
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipOption();
 }
 
 void UIHome::OnBtnShowUITipScoreRecord() {
+    if (IsClosing()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-    engine::LogInfo("UIHome: the statistics are not available yet");
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipScoreRecord();
 }
 
 void UIHome::OnBtnShowUIDailyChallenge() {
@@ -133,8 +135,9 @@ void UIHome::OnBtnShowUIJigsaw() {
 }
 
 void UIHome::OnBtnShowUITipShop() {
+    if (IsClosing()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-    engine::LogInfo("UIHome: the shop is not available yet");
+    if (UIControl* hub = UIControl::Instance()) hub->ShowUITipShop();
 }
 
 }  // namespace ninefold

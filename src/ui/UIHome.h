@@ -2,8 +2,9 @@
 // The home screen: the title, the player's best score and coins, and the way into a
 // game: Play starts a new classic game, or says Continue when a classic game is
 // stored mid-play and resumes it. While the home screen shows, no banner does.
-// The buttons of screens the game does not have yet (daily challenges, picture
-// levels, options, statistics, shop) are on the template but stay hidden.
+// The options, the shop and the statistics open as dialogs over it. The buttons of
+// screens the game does not have yet (daily challenges, picture levels) are on the
+// template but stay hidden.
 #include <vector>
 
 #include "engine/Object.h"
@@ -45,12 +46,12 @@ class UIHome : public UIDialog {
     // Closes the home screen and, once it has closed, resumes the stored game or starts
     // a new one.
     void StartGame();
-    // The screens behind these come later; until then they do nothing.
     void ShowUITipOption();
     void OnBtnShowUITipScoreRecord();
+    void OnBtnShowUITipShop();
+    // The screens behind these come later; until then they do nothing.
     void OnBtnShowUIDailyChallenge();
     void OnBtnShowUIJigsaw();
-    void OnBtnShowUITipShop();
 
   protected:
     void Start() override;

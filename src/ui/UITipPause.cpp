@@ -64,6 +64,7 @@ void UITipPause::BeforeClose() {
 }
 
 void UITipPause::AfterClose() {
+    UITipOption::AfterClose();
     // Whichever way the dialog went, the game must not stay paused behind it.
     SetGamePaused(false);
     if (exit_ == Exit::Home) GoHome();

@@ -106,6 +106,15 @@ constexpr SpriteSize kSprites[] = {
     {"white", 8, 8, false},
     {"shadow_round", 128, 128, false},
     {"logo_ninefold", 512, 512, false},
+    {"switch_on", 200, 112, false},
+    {"switch_off", 200, 112, false},
+    {"stats_row", 192, 112, true},
+    {"shop_card", 192, 224, true},
+    {"badge_video", 96, 96, false},
+    {"btn_plus", 128, 128, false},
+    {"icon_help", 96, 96, false},
+    {"icon_language", 96, 96, false},
+    {"reward_ring", 256, 256, false},
 };
 
 struct SurfaceDeleter {

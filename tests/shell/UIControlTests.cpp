@@ -72,9 +72,10 @@ class UIControlDialogs : public ::testing::Test {
 };
 
 TEST_F(UIControlDialogs, ADialogOfAScreenStillToComeIsLoggedAndOpensNothing) {
-    hub->ShowUITipShop();
-    EXPECT_FALSE(hub->uiTipShop);
-    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIStore"));
+    hub->ShowUIJigSawLockTip();
+    EXPECT_FALSE(hub->uiJigsawLockTip);
+    EXPECT_TRUE(
+        h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIJigsawLock"));
     const bool banner = hub->canShowBanner;
     hub->ShowUITipHelp();
     EXPECT_EQ(hub->canShowBanner, banner) << "no guide opened, so the banner flag stays";
@@ -103,6 +104,10 @@ TEST_F(UIControlDialogs, RewardedVideosPreferTheInterstitialAndPayOnlyWhenWatche
     EXPECT_EQ(paid, 0) << "closed early: no reward";
 
     hub->ShowRewardedVideo("RVRive", [&] { ++paid; });
+    // A second request while the video shows asks for nothing and logs nothing.
+    const size_t requests = hub->requests.size();
+    hub->ShowRewardedVideo("RVRive", [&] { paid += 10; });
+    EXPECT_EQ(hub->requests.size(), requests);
     sdk.DeliverResult(true);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(hub->requests.back().argument, "RVRive:Finished");
