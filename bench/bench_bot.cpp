@@ -86,6 +86,7 @@ void BM_BotFullScene(benchmark::State& state) {
         config.dataDir = folder.path();
         config.seed = seed++;
         auto app = std::make_unique<engine::Application>(config);
+        testing_support::SeedReturningPlayer(*app);
         BuildGameScene(*app);
         if (PlayerManager* player = PlayerManager::Instance(); player && !rotate) {
             player->SetProp(PropType::rotate, 0);

@@ -57,6 +57,7 @@ struct GameTable {
         config.resourceDir = NINEFOLD_TEST_RESOURCES;
         config.dataDir = folder.path();
         app = std::make_unique<engine::Application>(config);
+        testing_support::SeedReturningPlayer(*app);
         hub = BuildGameScene(*app);
         screen = hub->uiGame.Get();
         Frames(30);

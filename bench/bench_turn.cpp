@@ -39,6 +39,7 @@ struct Table {
         config.resourceDir = NINEFOLD_TEST_RESOURCES;
         if (!std::getenv("BENCH_MEMORY")) config.dataDir = folder.path();
         app = std::make_unique<engine::Application>(config);
+        testing_support::SeedReturningPlayer(*app);
         UIControl* hub = BuildGameScene(*app);
         screen = hub->uiGame.Get();
         app->Step(1.0f / 60);

@@ -13,6 +13,7 @@ SpriteList AllSprites() {
     AddEffectSprites(list);
     AddDialogSprites(list);
     AddSettingsSprites(list);
+    AddGuideSprites(list);
     AddDailySprites(list);
     return list;
 }

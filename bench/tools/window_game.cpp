@@ -17,6 +17,7 @@
 #include "engine/Renderer.h"
 #include "shell/CommandLine.h"
 #include "shell/GameScene.h"
+#include "support/GameHarness.h"
 
 int main(int argc, char** argv) {
     bool careless = true;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     config.logToConsole = false;
     try {
         engine::Application app(config);
+        testing_support::SeedReturningPlayer(app);
         ninefold::BuildGameScene(app);
         ninefold::BotPlayer::Options options;
         options.randomMoves = careless;

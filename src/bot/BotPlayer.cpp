@@ -27,6 +27,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UITipDailyTask.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
 #include "ui/UIWin.h"
@@ -255,6 +256,15 @@ bool BotPlayer::EnterGame() {
     }
     // Past start-up onto the home screen, or back to a game left open.
     WaitFor([&] { return Ready(hub->uiHome.Get()) || ReadyForMove(); }, 5.0f);
+    // A first start opens the guide over home: the bot closes it, as a player may.
+    if (UITipHelp* help = hub->uiTipHelp.Get()) {
+        WaitFor([&] { return Ready(hub->uiTipHelp.Get()); }, 2.0f);
+        if (help->backButton) TapObject(help->backButton->gameObject());
+        if (!WaitFor([&] { return !hub->uiTipHelp; }, 2.0f)) {
+            Fail("the guide over the home screen did not close");
+            return false;
+        }
+    }
     if (!ReadyForMove()) {
         UIHome* home = hub->uiHome.Get();
         if (!Ready(home) || !home->btnPlay) {

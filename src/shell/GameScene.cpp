@@ -12,6 +12,7 @@
 #include "ui/DailyTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/EffectTemplates.h"
+#include "ui/GuideTemplates.h"
 #include "ui/PropTemplates.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIDailyChallenge.h"
@@ -41,6 +42,7 @@ UIControl* BuildGameScene(engine::Application& app) {
     RegisterEffectTemplates(resources);
     RegisterScreenTemplates(resources);
     RegisterChallengeTemplates(resources);
+    RegisterGuideTemplates(resources);
     RegisterDailyTemplates(resources);
 
     engine::GameObject* root = app.scene().CreateObject("UIControl");

@@ -66,8 +66,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
                  [&o](long long n) { o.dpi = static_cast<float>(n); })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
-        .Text("--scene", "SCENE", "open on home, game, pause, result, rate, score, collect, clear or daily",
-              o.scene)
+        .Text("--scene", "SCENE",
+              "open on home, game, pause, result, rate, score, collect, clear, guide or daily", o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)
@@ -106,6 +106,9 @@ std::string BuildFirstScreen(const ProgramOptions& o, engine::Application& app) 
         BuildShowcase(app);
         return "";
     }
+    // A named screen is shown as a returning player sees it; the guide itself and the
+    // plain start (a new player's, on a fresh folder) are not.
+    if (!o.scene.empty() && o.scene != "guide") MarkReturningPlayer(app);
     BuildGameScene(app);
     return o.scene.empty() ? "" : SetUpScene(app, o.scene);
 }

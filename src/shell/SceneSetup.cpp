@@ -6,8 +6,10 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Screen.h"
 #include "engine/TweenManager.h"
+#include "runtime/DataConfig.h"
 #include "shell/ChallengeScenes.h"
 #include "shell/UIControl.h"
 #include "ui/UIDailyChallenge.h"
@@ -119,6 +121,14 @@ std::string ToRate(engine::Application& app) {
     return hub->uiTipRate ? "" : "the rating dialog could not be opened";
 }
 
+// The guide over home: a new player's start opens it, a returning player's asks for it.
+std::string ToGuide() {
+    UIControl* hub = UIControl::Instance();
+    if (!hub) return "the game scene has no screen hub";
+    hub->ShowUITipHelp();
+    return hub->uiTipHelp ? "" : "the guide did not open";
+}
+
 // The calendar, reached by the home screen's Daily button.
 std::string ToDaily(engine::Application& app) {
     UIControl* hub = UIControl::Instance();
@@ -138,10 +148,18 @@ const std::vector<std::string>& SceneNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = {"home", "game", "pause", "result", "rate"};
         for (const std::string& challenge : ChallengeSceneNames()) all.push_back(challenge);
+        all.push_back("guide");
         all.push_back("daily");
         return all;
     }();
     return names;
+}
+
+void MarkReturningPlayer(engine::Application& app) {
+    engine::PreferenceStore& prefs = app.prefs();
+    if (prefs.HasKey(DataConfig::Prefs_GuidenceInfo)) return;
+    prefs.SetString(DataConfig::Prefs_GuidenceInfo, R"({"greenHands":false})");
+    prefs.Save();
 }
 
 std::string SetUpScene(engine::Application& app, const std::string& scene) {
@@ -161,6 +179,8 @@ std::string SetUpScene(engine::Application& app, const std::string& scene) {
         fault = ToResult(app);
     else if (scene == "rate")
         fault = ToRate(app);
+    else if (scene == "guide")
+        fault = ToGuide();
     else if (scene == "daily")
         fault = ToDaily(app);
     else if (scene != "home")

@@ -3,8 +3,8 @@
 // screenshot (or a window) can start there: "home" (as the game opens), "game" (a
 // classic game after a few moves), "pause" (its pause dialog open), "result" (the
 // result screen after a game played to its end), "rate" (the rating request over the
-// game), the challenges "score", "collect" and "clear" (ChallengeScenes.h) and "daily" (the calendar,
-// opened from home). The moves are drawn from the
+// game), the challenges "score", "collect" and "clear" (ChallengeScenes.h), "guide" (the
+// guide's first board over home) and "daily" (the calendar, opened from home). The moves are drawn from the
 // application's seed, so a seeded run shows the same screen every time.
 #include <string>
 #include <vector>
@@ -22,5 +22,10 @@ const std::vector<std::string>& SceneNames();
 // settle. Returns an empty text, or why the screen could not be reached (an unknown
 // name among them).
 std::string SetUpScene(engine::Application& app, const std::string& scene);
+
+// Makes the player of app's store one who has closed the guide before, unless the store
+// already says whether the guide was closed: a scene other than "guide" starts as a
+// returning player sees it. Call it before BuildGameScene.
+void MarkReturningPlayer(engine::Application& app);
 
 }  // namespace ninefold

@@ -31,6 +31,7 @@
 #include "ui/UIHome.h"
 #include "ui/UITipDailyInformation.h"
 #include "ui/UITipDailyTask.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -63,6 +64,7 @@ void UIControl::Awake() {
         });
         listening_ = true;
     }
+    if (PlayerManager* player = PlayerManager::Instance(); player && player->IsFirstPlay()) ShowUITipHelp();
 }
 
 void UIControl::Init() {
@@ -111,6 +113,8 @@ void UIControl::Start() {
     FitCanvas();
     DragThresholdUtil();
     if (UIHome* home = uiHome.Get()) home->Show(true);
+    // A guide opened at creation floats over home, which was shown beneath it.
+    if (UITipHelp* help = uiTipHelp.Get()) help->KeepOnTop();
     if (UIGame* game = uiGame.Get()) game->Close(false);
     if (UIDailyChallenge* daily = uiDailyChallenge.Get()) daily->Close(false);
 }
@@ -177,11 +181,14 @@ UIFloatDialog* UIControl::ShowLater(engine::Ref<UIFloatDialog>& field, const std
 }
 
 void UIControl::ShowUITipHelp() {
+    Record("UIGuide", {});
     if (uiTipHelp) return;
     // The banner is withheld only while a guide is actually open.
-    if (ShowLater(uiTipHelp, "UIGuide")) {
+    if (UITipHelp* help = CreateDialog<UITipHelp>("UIGuide")) {
         canShowBanner = false;
         if (AdSdk* sdk = AdSdk::Instance()) sdk->HideBanner();
+        uiTipHelp = help;
+        help->Show(true);
     }
 }
 

@@ -42,6 +42,7 @@ class UIDailyChallenge;
 class UITrophyDisplay;
 class UITipDailyInformation;
 class UITipDailyTask;
+class UITipHelp;
 
 class UIControl : public Singleton<UIControl> {
   public:
@@ -70,11 +71,11 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipScoreRecord> uiTipScoreRecord;
     engine::Ref<UITipShop> uiTipShop;
     engine::Ref<UITipReward> uiTipReward;
+    engine::Ref<UITipHelp> uiTipHelp;
     engine::Ref<UITipDailyInformation> uiTipDailyInformation;
     engine::Ref<UITipDailyTask> uiTipDailyTask;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
-    engine::Ref<UIFloatDialog> uiTipHelp;
     engine::Ref<UIFloatDialog> uITipLanguage;
     engine::Ref<UIFloatDialog> uiJigsawAccount;
     engine::Ref<UIFloatDialog> uiJigsawLockTip;
@@ -95,6 +96,8 @@ class UIControl : public Singleton<UIControl> {
     void FitCanvas();
     void DragThresholdUtil();
 
+    // The guide; opened at creation for a player who plays for the first time. The
+    // banner is withheld while it is open.
     void ShowUITipHelp();
     void ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex);
     void ShowUIWin(int gettingTrophyId, bool hasNewRecord);

@@ -13,6 +13,8 @@
 
 namespace ninefold {
 
+// Its own namespace: the game is compiled in batches, where file-local names meet.
+namespace calendar_page {
 namespace {
 
 constexpr int kModesPerDay = 3;
@@ -23,6 +25,7 @@ engine::DateTime Today() {
 }
 
 }  // namespace
+}  // namespace calendar_page
 
 int CalendarPageManager::DaysInMonth() const {
     return engine::DateTime::DaysInMonth(behalfMonth.year, behalfMonth.month);
@@ -68,7 +71,7 @@ void CalendarPageManager::RefreshMonthlyCompletedTimes() {
 
 void CalendarPageManager::SelectSpecificDayItem() {
     if (!dayItems || dayItems->empty()) return;
-    const engine::DateTime today = Today();
+    const engine::DateTime today = calendar_page::Today();
     const bool current = behalfMonth.month == today.month && behalfMonth.year == today.year;
     const int last = current ? std::min(today.day, DaysInMonth()) : DaysInMonth();
     // A day that cannot be played is never offered, even when the run has passed
@@ -79,7 +82,7 @@ void CalendarPageManager::SelectSpecificDayItem() {
         UIDayItem* item = it == dayItems->end() ? nullptr : it->second.Get();
         if (!item || item->IsLocked()) continue;
         if (fallback < 0) fallback = day;
-        if (item->dailyCompletedCount != kModesPerDay) {
+        if (item->dailyCompletedCount != calendar_page::kModesPerDay) {
             SelectItem(day, false);
             return;
         }
@@ -135,13 +138,13 @@ engine::DateTime CalendarPageManager::GetSelectedDate() const {
 }
 
 bool CalendarPageManager::IsCompletedAll() const {
-    const engine::DateTime today = Today();
+    const engine::DateTime today = calendar_page::Today();
     const int n = behalfMonth.Date() >= today ? std::min(today.day, DaysInMonth()) : DaysInMonth();
-    return completedTimes >= n * kModesPerDay;
+    return completedTimes >= n * calendar_page::kModesPerDay;
 }
 
 bool CalendarPageManager::IsCompletedMonthlyLevels() const {
-    return completedTimes >= DaysInMonth() * kModesPerDay;
+    return completedTimes >= DaysInMonth() * calendar_page::kModesPerDay;
 }
 
 bool CalendarPageManager::IsPlayingAnim() const {

@@ -12,11 +12,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Object.h"
+#include "engine/ToggleGroup.h"
 #include "ui/UIDayItem.h"
 
 namespace engine {
 class GameObject;
-class ToggleGroup;
 }  // namespace engine
 
 namespace ninefold {

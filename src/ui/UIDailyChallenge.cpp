@@ -22,6 +22,8 @@
 
 namespace ninefold {
 
+// Its own namespace: the game is compiled in batches, where file-local names meet.
+namespace ui_daily_challenge {
 namespace {
 
 constexpr int kMaxThirdMedal = 90;
@@ -31,9 +33,10 @@ void Click() {
 }
 
 }  // namespace
+}  // namespace ui_daily_challenge
 
 std::vector<int> UIDailyChallenge::MedalThresholds(int daysInMonth) {
-    return {20, 50, std::min(daysInMonth * 3, kMaxThirdMedal)};
+    return {20, 50, std::min(daysInMonth * 3, ui_daily_challenge::kMaxThirdMedal)};
 }
 
 void UIDailyChallenge::Show(bool playAnim) {
@@ -165,12 +168,12 @@ bool UIDailyChallenge::IsFinishedTodayLevels() const {
 }
 
 void UIDailyChallenge::MoveToNextPageOnClick() {
-    Click();
+    ui_daily_challenge::Click();
     MoveBy(1);
 }
 
 void UIDailyChallenge::MoveToPreviousPageOnClick() {
-    Click();
+    ui_daily_challenge::Click();
     MoveBy(-1);
 }
 
@@ -186,13 +189,13 @@ void UIDailyChallenge::MoveBy(int step) {
 }
 
 void UIDailyChallenge::OnBtnShowUITipDailyInformation() {
-    Click();
+    ui_daily_challenge::Click();
     if (UIControl* hub = UIControl::Instance())
         hub->ShowUITipDailyInformation(GetSelectedDate(), GetPageSelectedLevelIndex());
 }
 
 void UIDailyChallenge::OnBtnShowUITrophyDisplay() {
-    Click();
+    ui_daily_challenge::Click();
     UIControl* hub = UIControl::Instance();
     UITrophyDisplay* trophies = hub ? hub->uiTrophyDisplay.Get() : nullptr;
     if (!trophies) {
@@ -204,7 +207,7 @@ void UIDailyChallenge::OnBtnShowUITrophyDisplay() {
 }
 
 void UIDailyChallenge::OnBtnClose() {
-    Click();
+    ui_daily_challenge::Click();
     if (IsClosing() || (calendarManager && calendarManager->IsPlayingAnim(currentPageIndex))) return;
     engine::Ref<UIDailyChallenge> self(this);
     afterCloseCallback = [self] {

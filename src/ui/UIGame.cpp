@@ -30,6 +30,11 @@
 
 namespace ninefold {
 
+UIGame* UIGame::FromHub() {
+    UIControl* hub = UIControl::Instance();
+    return hub ? hub->uiGame.Get() : nullptr;
+}
+
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
@@ -50,16 +55,16 @@ constexpr float kScoreY = 985.0f;
 constexpr engine::Vec2 kScoreSize{700, 170};
 constexpr float kBarY = 850.0f;
 constexpr float kBarWidth = 760.0f;
-constexpr float kBoardY = 75.0f;
+constexpr float kBoardY = UIGame::kClassicBoardY;
 constexpr float kBoardHalf = 705.0f;
-constexpr float kTrayY = -820.0f;
-constexpr float kSlotSize = 320.0f;
+constexpr float kTrayY = UIGame::kClassicTrayY;
+constexpr float kSlotSize = UIGame::kClassicSlotSize;
 constexpr float kSlotX[3] = {-520, -180, 160};
 // Without a save box the tray is centred.
 constexpr float kSlotXWithoutBox[3] = {-360, 0, 360};
 constexpr float kSaveBoxX = 520.0f;
 constexpr float kSaveBoxSize = 260.0f;
-constexpr float kPropsY = -1110.0f;
+constexpr float kPropsY = UIGame::kClassicPropsY;
 
 // Keeps a node's place on the 2560-unit column, measured from the column's top or
 // bottom edge, so it follows that edge on taller screens.
@@ -231,7 +236,7 @@ UIGame* UIGame::Build(GameObject* canvas) {
     PinBottom(props);
     engine::Resources& resources = engine::Application::Current().resources();
     for (auto [name, x] :
-         {std::pair{"Prefabs/PropRotate", -200.0f}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
+         {std::pair{"Prefabs/PropRotate", UIGame::kRotatePropX}, std::pair{"Prefabs/PropRefresh", 200.0f}}) {
         if (GameObject* item = resources.Instantiate(name, props)) {
             item->transform().SetAnchoredPosition({x, 0});
             if (auto* prop = item->GetComponent<PropItem>()) screen->propItems.emplace_back(prop);

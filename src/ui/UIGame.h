@@ -45,6 +45,16 @@ class UIGame : public UIDialog,
     static constexpr float kRewardShownSeconds = 2.0f;
     // Where collected cherries fly to, under the screen's object.
     static constexpr const char* kCherryPath = "Column/Header/Cherry/ImgCherry";
+    // Where the classic board, its tray and the rotate prop lie on the fitted column
+    // (centre origin); the guide lays its own board out the same way.
+    static constexpr float kClassicBoardY = 75.0f;
+    static constexpr float kClassicTrayY = -820.0f;
+    static constexpr float kClassicSlotSize = 320.0f;
+    static constexpr float kClassicPropsY = -1110.0f;
+    static constexpr float kRotatePropX = -200.0f;
+
+    // The hub's game screen; null without a hub or before the screen is built.
+    static UIGame* FromHub();
 
     engine::Ref<engine::Button> btnPause;
     engine::Ref<engine::Button> btnShop;

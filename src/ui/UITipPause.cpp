@@ -13,11 +13,6 @@ namespace ninefold {
 
 namespace {
 
-UIGame* GameScreen() {
-    UIControl* hub = UIControl::Instance();
-    return hub ? hub->uiGame.Get() : nullptr;
-}
-
 bool IsChallenge(GameMode mode) {
     return mode == GameMode::ScoreChallenge || mode == GameMode::CollectChallenge ||
            mode == GameMode::ClearChallenge || mode == GameMode::ObstacleChallenge;
@@ -71,11 +66,11 @@ void UITipPause::AfterClose() {
 }
 
 void UITipPause::SetGamePaused(bool paused) {
-    if (UIGame* game = GameScreen()) game->SetPause(paused);
+    if (UIGame* game = UIGame::FromHub()) game->SetPause(paused);
 }
 
 void UITipPause::GoHome() {
-    if (UIGame* game = GameScreen()) {
+    if (UIGame* game = UIGame::FromHub()) {
         game->QuitGame(true);
         game->Close(false);
     }
@@ -84,7 +79,7 @@ void UITipPause::GoHome() {
 }
 
 void UITipPause::RestartGame() {
-    UIGame* game = GameScreen();
+    UIGame* game = UIGame::FromHub();
     if (!game) return;
     const GameMode mode = game->GetGameMode();
     if (BlockAnalytics* analytics = BlockAnalytics::Instance()) {

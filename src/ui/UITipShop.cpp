@@ -22,11 +22,6 @@ namespace ninefold {
 
 namespace {
 
-UIGame* GameScreen() {
-    UIControl* hub = UIControl::Instance();
-    return hub ? hub->uiGame.Get() : nullptr;
-}
-
 PropType PropOf(int itemId) {
     switch (itemId) {
         case RewardType::Prop_Rotate:
@@ -45,7 +40,7 @@ void Message(const char* term) {
 
 // The game screen's prop buttons and coin counter, when it shows a game.
 void RefreshGameScreen() {
-    UIGame* game = GameScreen();
+    UIGame* game = UIGame::FromHub();
     if (!game || !game->GetDialogActiveSelf()) return;
     if (game->propMangager) game->propMangager->UpdateItemsInfo();
     game->RefreshCoins();
@@ -150,7 +145,7 @@ void UITipShop::BackKey() {
 void UITipShop::AfterClose() {
     VornView* view = beneath_.Get();
     if (!view) view = floatParentDialog.Get();
-    UIGame* game = GameScreen();
+    UIGame* game = UIGame::FromHub();
     const bool overGame = view && game && view == static_cast<VornView*>(game);
     if (view) view->Show(false);
     if (overGame) {
@@ -163,12 +158,12 @@ void UITipShop::AfterClose() {
 void UITipShop::OnDestroy() {
     // Destroyed without closing (the scene torn down, the game screen closed under it):
     // the game must not stay paused behind it.
-    if (!unpaused_ && beneath_ && beneath_.Get() == static_cast<VornView*>(GameScreen()))
+    if (!unpaused_ && beneath_ && beneath_.Get() == static_cast<VornView*>(UIGame::FromHub()))
         SetGamePaused(false);
 }
 
 void UITipShop::SetGamePaused(bool paused) {
-    if (UIGame* game = GameScreen()) game->SetPause(paused);
+    if (UIGame* game = UIGame::FromHub()) game->SetPause(paused);
 }
 
 }  // namespace ninefold

@@ -115,6 +115,11 @@ constexpr SpriteSize kSprites[] = {
     {"icon_help", 96, 96, false},
     {"icon_language", 96, 96, false},
     {"reward_ring", 256, 256, false},
+    {"guide_panel", 160, 160, true},
+    {"guide_mark", 144, 144, false},
+    {"hand_drag", 240, 240, false},
+    {"hand_tap", 240, 240, false},
+    {"guide_page", 280, 280, false},
 };
 
 struct SurfaceDeleter {

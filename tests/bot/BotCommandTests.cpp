@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/PreferenceStore.h"
 #include "pieces/DataBlockStyles.h"
 #include "progress/DataLevelSudokuInfo.h"
 #include "progress/DataSaveHelper.h"
@@ -117,6 +118,45 @@ TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
     EXPECT_EQ(r["errorsLogged"], 0);
     EXPECT_EQ(r["disagreements"], 0);
     EXPECT_FALSE(std::filesystem::exists(report.string() + ".part"));
+}
+
+// A first start opens the guide over home: the bot closes it as a player would and plays.
+// The folder holds only a game near its end (a new player's store otherwise), so the run
+// is short.
+TEST(BotCommandTest, ANewPlayersGuideIsClosedByTheBotWhichThenPlays) {
+    testing_support::TempFolder data;
+    const std::filesystem::path folder = data.path() / "fresh";
+    StoreAlmostLostGame(folder, 40);
+    const std::filesystem::path report = data.path() / "report.json";
+    const std::filesystem::path out = data.path() / "out.txt";
+    std::vector<std::string> args = {
+        NINEFOLD_PROGRAM, "bot",      "--games",      "1", "--seed", "3", "--data-dir",
+        folder.string(),  "--report", report.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::stringstream printed;
+    printed << std::ifstream(out).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.str();
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["finished"], true);
+    EXPECT_EQ(r["games"], 1);
+    EXPECT_EQ(r["errorsLogged"], 0);
+
+    engine::AppConfig config = testing_support::HeadlessConfig();
+    config.dataDir = folder;
+    engine::Application app(config);
+    EXPECT_EQ(app.prefs().GetString(DataConfig::Prefs_GuidenceInfo), R"({"greenHands":false})")
+        << "the guide was closed";
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class ProgressTest : public ::testing::Test {
         testing_support::HarnessOptions options;
         options.date = date;
         options.dataDir = folder_.path();
+        // The records themselves are under test, from a new player's empty store.
+        options.newPlayer = true;
         harness_ = std::make_unique<testing_support::GameHarness>(options);
     }
     // Boots (when not yet booted) and runs the player records' start-up.

@@ -76,9 +76,6 @@ TEST_F(UIControlDialogs, ADialogOfAScreenStillToComeIsLoggedAndOpensNothing) {
     EXPECT_FALSE(hub->uiJigsawLockTip);
     EXPECT_TRUE(
         h.log().Contains(engine::LogLevel::Error, "UIDialog.Create: no template Prefabs/UIJigsawLock"));
-    const bool banner = hub->canShowBanner;
-    hub->ShowUITipHelp();
-    EXPECT_EQ(hub->canShowBanner, banner) << "no guide opened, so the banner flag stays";
 }
 
 TEST_F(UIControlDialogs, ASecondMessageReplacesTheFirst) {

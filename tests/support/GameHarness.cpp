@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "shell/Program.h"
+#include "shell/SceneSetup.h"
 
 namespace testing_support {
 
@@ -26,6 +27,10 @@ engine::AppConfig HeadlessConfig(int width, int height) {
     c.height = height;
     c.seed = 1;
     return c;
+}
+
+void SeedReturningPlayer(engine::Application& app) {
+    ninefold::MarkReturningPlayer(app);
 }
 
 HarnessOptions MemoryOnly() {
@@ -86,6 +91,7 @@ void GameHarness::Boot() {
         app_->resources().ReplaceFromFolder(folder, {"Config", "JigsawLevelConfig.csv"});
     }
     log_ = std::make_unique<engine::LogCapture>(app_->log());
+    if (!options_.newPlayer) SeedReturningPlayer(*app_);
 }
 
 void GameHarness::Relaunch() {

@@ -29,7 +29,16 @@ struct HarnessOptions {
     // whole (a level missing there is missing); sprites, sounds and terms stay the
     // build's. A name without a folder is one under tests/fixtures/.
     std::filesystem::path levelFolder;
+    // A player starting the game for the first time: the guide opens over home. False (a
+    // returning player, who has closed the guide before) unless the test is about the
+    // first start.
+    bool newPlayer = false;
 };
+
+// Makes the player of app's store a returning one: stores {"greenHands":false} under
+// "GuidenceInfo" unless a guidance record is there already. Call it before the scene is
+// built; the harness does for every test that is not about the first start.
+void SeedReturningPlayer(engine::Application& app);
 
 // A headless application with a seeded random source and the log kept off the console:
 // for tests that build their own scene without the harness.

@@ -16,7 +16,7 @@
 #include "ui/CalendarPageManager.h"
 #include "ui/UIDailyChallenge.h"
 
-namespace ui_tests {
+namespace calendar_tests {
 namespace {
 
 using engine::DateTime;
@@ -106,9 +106,10 @@ TEST(CalendarPages, ContainersBeyondTwelveAreLoggedOnceAndLeftUnused) {
     CalendarManager calendar(containers);
     EXPECT_EQ(calendar.calendarCount, 12);
     EXPECT_EQ(calendar.pages.size(), 12u);
-    EXPECT_EQ(h.log().Count("CalendarManager: 14 page containers; the calendar shows 12 months and leaves the "
-                            "others unused"),
-              1u);
+    EXPECT_EQ(
+        h.log().Count("CalendarManager: 14 page containers; the calendar shows 12 months and leaves the "
+                      "others unused"),
+        1u);
     EXPECT_TRUE(containers[0]->activeSelf());
     for (int i = 1; i < 14; ++i) EXPECT_FALSE(containers[static_cast<size_t>(i)]->activeSelf()) << i;
     EXPECT_EQ(containers[12]->ChildCount(), 0u) << "no month on the extras";
@@ -117,4 +118,4 @@ TEST(CalendarPages, ContainersBeyondTwelveAreLoggedOnceAndLeftUnused) {
 }
 
 }  // namespace
-}  // namespace ui_tests
+}  // namespace calendar_tests

@@ -39,7 +39,7 @@
 #include "ui/UITipWin.h"
 #include "ui/UITrophyDisplay.h"
 
-namespace ui_tests {
+namespace daily_tests {
 namespace {
 
 using engine::DateTime;
@@ -628,4 +628,4 @@ TEST_F(DailyTest, StoredCompletionsTheCalendarCannotShowCountNowhereAndStayStore
 }
 
 }  // namespace
-}  // namespace ui_tests
+}  // namespace daily_tests

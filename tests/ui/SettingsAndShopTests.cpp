@@ -34,6 +34,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UIShopItem.h"
+#include "ui/UITipHelp.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipReward.h"
@@ -467,7 +468,7 @@ TEST_F(SettingsTest, HomeButtonsOpenTheirDialogOnceEach) {
     EXPECT_EQ(hub->uiTipReward->rewardCount->text(), "X5");
 }
 
-TEST_F(SettingsTest, TheTutorialButtonClosesTheOptionsAndAsksForTheGuide) {
+TEST_F(SettingsTest, TheTutorialButtonClosesTheOptionsAndReopensTheGuideAtItsFirstBoard) {
     Tap(home->btnOptioin);
     Settle();
     ASSERT_TRUE(hub->uiTipOption);
@@ -478,6 +479,10 @@ TEST_F(SettingsTest, TheTutorialButtonClosesTheOptionsAndAsksForTheGuide) {
     EXPECT_FALSE(hub->uiTipOption);
     EXPECT_TRUE(hub->Requested("UIGuide"));
     EXPECT_TRUE(home->IsShow());
+    ASSERT_TRUE(hub->uiTipHelp) << "the guide opens over home";
+    EXPECT_EQ(hub->uiTipHelp->currentIndex, 0);
+    for (const auto& e : BlockAnalytics::Instance()->events)
+        EXPECT_NE(e.name.rfind("Guide_", 0), 0u) << "a returning player's replay reports nothing";
 }
 
 // ---------------------------------------------------------------------------------------
