@@ -13,7 +13,7 @@ CMAKE_FLAGS ?=
 BUILD_FLAGS ?=
 ASAN_FLAGS ?= -DNINEFOLD_UNITY=ON -DNINEFOLD_DEBUG_INFO=lines
 
-.PHONY: all deps build run test asan asan-build bench fuzz soak clean format FORCE
+.PHONY: all deps build run test asan asan-build bench fuzz soak clean format levels-check FORCE
 
 all: build
 
@@ -55,6 +55,10 @@ run: deps $(BUILD)/build.ninja
 
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# Every committed challenge level made again from levels/settings.json and compared byte for byte.
+levels-check: build
+	$(BUILD)/ninefold levels check --regenerate all --jobs $(JOBS)
 
 $(ASAN)/build.ninja: Makefile $(ASAN)/settings
 	cmake -S . -B $(ASAN) $(ASAN_SETTINGS)

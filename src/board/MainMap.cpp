@@ -497,18 +497,27 @@ void MainMap::DoClearBlocksStep(const CellList& blockList, bool withSquare) {
 // ---------------------------------------------------------------------------------------
 // Silent variants for generated boards
 
-int MainMap::CheckFullFilledGetClearCount() {
+int MainMap::CheckFullFilledGetClearCount(const CellList& placed) {
     canClearList.clear();
     auto noEmpty = [](const CellList& cells) {
         return !cells.empty() && std::all_of(cells.begin(), cells.end(), [](const engine::Ref<BlockMap>& c) {
             return c && c->clearCount != 0;
         });
     };
+    uint32_t rows = 0, columns = 0;
+    for (const auto& ref : placed)
+        if (const BlockMap* c = ref.Get()) {
+            const int r = c->location.rowIndex, k = c->location.cloumnIndex;
+            if (r >= 0 && r < kMaxSide) rows |= 1u << r;
+            if (k >= 0 && k < kMaxSide) columns |= 1u << k;
+        }
     for (int r = 0; r < maxRowCloumn; ++r) {
+        if (!(rows & (1u << r))) continue;
         CellList row = GetEntireRowList(r);
         if (noEmpty(row)) canClearList.push_back(std::move(row));
     }
     for (int c = 0; c < maxRowCloumn; ++c) {
+        if (!(columns & (1u << c))) continue;
         CellList column = GetEntireCloumnList(c);
         if (noEmpty(column)) canClearList.push_back(std::move(column));
     }
@@ -519,13 +528,21 @@ int MainMap::CheckFullFilledGetClearCount() {
 bool MainMap::FindMakeClearBlock(BlockMap& cell, const ShapeMatrix& matrix, int needClearCount) {
     CellList cells = GetCanMatchListByMatrix(cell, matrix);
     for (auto& c : cells) c->SetClearCount(1);
-    if (CheckFullFilledGetClearCount() < needClearCount) {
+    if (CheckFullFilledGetClearCount(cells) < needClearCount) {
         for (auto& c : cells) c->SetClearCount(0);
         return false;
     }
+    // A cell in a row and a column that both clear loses one clear, as in a real drop.
+    uint32_t lowered[kMaxSide] = {};
     for (auto& group : canClearList)
-        for (auto& c : group)
-            if (c) c->MiniusClearCount(1);
+        for (auto& ref : group) {
+            BlockMap* c = ref.Get();
+            if (!c) continue;
+            const int r = c->location.rowIndex, k = c->location.cloumnIndex;
+            if (r < 0 || r >= kMaxSide || k < 0 || k >= kMaxSide || (lowered[r] & (1u << k))) continue;
+            lowered[r] |= 1u << k;
+            c->MiniusClearCount(1);
+        }
     return true;
 }
 

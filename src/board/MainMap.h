@@ -97,8 +97,10 @@ class MainMap : public engine::Component {
     void DoClearBlockList();
     void DoClearBlocksStep(const CellList& blockList, bool sudokuClear);
 
-    // Silent variants for generated boards.
-    int CheckFullFilledGetClearCount();
+    // Silent variants for generated boards. A trial placement counts what a real drop of the
+    // placed cells would clear: the complete rows and columns through them and, on a board
+    // with squares, every complete square; FindMakeClearBlock lowers each of their cells once.
+    int CheckFullFilledGetClearCount(const CellList& placed);
     bool FindMakeClearBlock(BlockMap& cell, const ShapeMatrix& matrix, int needClearCount);
     BlockMap* FindPlaceBlockRandomly(const ShapeMatrix& matrix, const CellList& emptyBlocks, bool findClear);
 

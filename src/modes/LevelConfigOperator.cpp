@@ -209,7 +209,10 @@ bool LevelConfigOperator::SaveInJson(const std::string& path, int id, const Data
     }
     const std::filesystem::path file = levelPath / (path + std::to_string(id) + ".json");
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return false;
+    if (std::filesystem::exists(file, ec)) {
+        engine::LogWarning(fmt::format("Level file {0} exists, not overwritten", file.string()));
+        return false;
+    }
     std::filesystem::create_directories(file.parent_path(), ec);
     return SaveFile(file, record_json::Dump(record.ToJson()));
 }

@@ -15,6 +15,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DataFolderLock.h"
 #include "shell/GameScene.h"
+#include "shell/LevelsCommand.h"
 #include "shell/SceneSetup.h"
 #include "showcase/Showcase.h"
 
@@ -80,7 +81,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
 std::string UsageText() {
     ProgramOptions o;
     return "Usage: ninefold [options]\n"
-           "       ninefold bot [bot options]   (ninefold bot --help)\n" +
+           "       ninefold bot [bot options]   (ninefold bot --help)\n"
+           "       ninefold levels generate|check|calibrate [options]   (ninefold levels --help)\n" +
            ProgramOptionTable(o).Help();
 }
 
@@ -180,6 +182,7 @@ engine::AppConfig GameAppConfig() {
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    if (!args.empty() && args.front() == "levels") return RunLevelsCommand({args.begin() + 1, args.end()});
     if (!args.empty() && args.front() == "bot") {
         auto bot = ParseBotOptions({args.begin() + 1, args.end()}, error);
         if (!bot) {

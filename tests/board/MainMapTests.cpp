@@ -387,22 +387,42 @@ TEST_F(MainMapTest, AnchorOverAFilledCellOrAGapGivesNoShadow) {
     EXPECT_TRUE(Shadow().empty()) << "moving on hides the old shadow";
 }
 
-TEST_F(MainMapTest, GeneratorVariantsCountWholeGroupsSilently) {
+TEST_F(MainMapTest, GeneratorVariantsCountWhatARealDropWouldClear) {
+    // Row 0 and column 0 are complete, row 3 lacks its last cell.
     scene.Fill(Board({{0, "111111111"}, {3, "111111110"}}));
     for (int r = 0; r < 9; ++r) cell(r, 0).SetClearCount(1);
-    EXPECT_EQ(map().CheckFullFilledGetClearCount(), 2) << "row 0 and column 0";
-    EXPECT_EQ(Locations(map().canClearList[0]), RowRun(0, 0, 1, 9));
-    EXPECT_EQ(Locations(map().canClearList[1]), ColumnRun(0, 0, 1, 9));
-
     ninefold::DataBlockStyles styles;
     const ShapeMatrix& dot = *styles.FindStyle(1)->matrix;
-    // The needed count is of complete groups on the whole board.
-    EXPECT_FALSE(map().FindMakeClearBlock(cell(5, 5), dot, 3));
+
+    // Complete groups away from the placed cells count for nothing.
+    EXPECT_EQ(map().CheckFullFilledGetClearCount({}), 0);
+    EXPECT_FALSE(map().FindMakeClearBlock(cell(5, 5), dot, 1)) << "row 0 and column 0 lie elsewhere";
     EXPECT_EQ(cell(5, 5).GetBlockState(), BlockState::unfilled) << "a failed try is taken back";
-    EXPECT_TRUE(map().FindMakeClearBlock(cell(3, 8), dot, 3));
+    EXPECT_EQ(cell(0, 3).clearCount, 1);
+
+    // The dot at (3, 8) completes row 3 only; (3, 0), in the complete column 0 too, loses
+    // one clear like the rest of the row.
+    cell(3, 0).SetClearCount(2);
+    EXPECT_TRUE(map().FindMakeClearBlock(cell(3, 8), dot, 1));
+    EXPECT_FALSE(map().FindMakeClearBlock(cell(4, 4), dot, 1));
+    EXPECT_EQ(cell(3, 0).clearCount, 1);
     for (int c = 1; c < 9; ++c) EXPECT_EQ(cell(3, c).clearCount, 0) << c;
-    EXPECT_EQ(cell(1, 0).clearCount, 0);
-    EXPECT_EQ(cell(5, 0).clearCount, 0);
+    EXPECT_EQ(cell(5, 0).clearCount, 1) << "column 0 is not cleared";
+
+    // A cell in a row and a square that both clear loses one clear, not two.
+    scene.Fill(Board({{6, "031111111"}, {7, "111000000"}, {8, "111000000"}}));
+    cell(6, 1).SetClearCount(3);
+    EXPECT_TRUE(map().FindMakeClearBlock(cell(6, 0), dot, 2)) << "row 6 and the lower left square";
+    EXPECT_EQ(cell(6, 1).clearCount, 2);
+    EXPECT_EQ(cell(7, 1).clearCount, 0);
+    // Without squares the same drop clears only the row.
+    scene.Fill(Board({{6, "031111111"}, {7, "111000000"}, {8, "111000000"}}));
+    cell(6, 1).SetClearCount(3);
+    map().hasSudoku = false;
+    EXPECT_FALSE(map().FindMakeClearBlock(cell(6, 0), dot, 2));
+    EXPECT_TRUE(map().FindMakeClearBlock(cell(6, 0), dot, 1));
+    EXPECT_EQ(cell(7, 1).clearCount, 1);
+    map().hasSudoku = true;
 
     std::vector<std::string> full(9, "111111111");
     scene.Fill(full);

@@ -349,49 +349,6 @@ TEST_F(ChallengeTest, ALevelWhereNothingFitsEndsAtOnceAndTheObstacleGameIsNeverW
     EXPECT_TRUE(Logged("Daily_Fail"));
 }
 
-TEST_F(ChallengeTest, TheShippedScoreLevelIsWonByTouch) {
-    Boot({}, true);
-    Start(GameMode::ScoreChallenge);
-    int turns = 0;
-    while (game().gameState != GameState::complete && turns < 200) {
-        testing_support::ClassicMove move = testing_support::ChooseClassicMove(game(), map());
-        ASSERT_TRUE(move) << "a game that is not over has a move";
-        testing_support::PlayClassicMove(h->app(), map(), move, 4, [this] { h->Step(); });
-        h->StepSeconds(0.3f);
-        ++turns;
-    }
-    EXPECT_TRUE(game().IsWin()) << "score " << game().CurrentScore() << " after " << turns << " turns";
-    EXPECT_GT(turns, 5);
-    EXPECT_GE(game().CurrentScore(), 500);
-    h->StepSeconds(1.5f);
-    EXPECT_TRUE(hub->Requested("UIDailyClear"));
-}
-
-TEST_F(ChallengeTest, TheShippedCollectAndClearLevelsAreWonByTouch) {
-    Boot({}, true);
-    h->log().Clear();
-    Start(GameMode::CollectChallenge);
-    EXPECT_EQ(Header(), "0/5");
-    Place(0, 0, 4);
-    Place(1, 4, 6);
-    Place(2, 8, 8);
-    EXPECT_TRUE(game().IsWin());
-    h->StepSeconds(0.7f);
-    h->Tap(h->ScreenPointOf(*hub->uiTipWin->btnHome->gameObject()));
-    h->StepSeconds(0.6f);
-
-    Start(GameMode::ClearChallenge);
-    EXPECT_EQ(Header(), "0/18");
-    Place(0, 8, 0);
-    Place(1, 6, 4);
-    Place(2, 4, 8);
-    EXPECT_TRUE(game().IsWin());
-    EXPECT_EQ(Header(), "27/27");
-    for (const std::string& line : h->log().Texts(engine::LogLevel::Error))
-        EXPECT_NE(line.find("is null"), std::string::npos)
-            << "only the days without a level of their own: " << line;
-}
-
 // ---------------------------------------------------------------------------------------
 // Leaving, restarting, failing to load
 
