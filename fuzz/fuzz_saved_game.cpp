@@ -36,9 +36,11 @@ using fuzz_support::Require;
 using namespace ninefold;
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr uint64_t kSeed = 7;
+constexpr engine::DateTime kLaunch{2026, 12, 29, 12, 0, 0};
 
 engine::AppConfig QuietConfig() {
-    engine::AppConfig config = fuzz_support::QuietConfig(7);
+    engine::AppConfig config = fuzz_support::QuietConfig(kSeed, kLaunch);
     config.width = 1080;
     config.height = 1920;
     return config;
@@ -91,6 +93,12 @@ int StoredCount(const DataMapInfo& info, int row, int column) {
 class Launch {
   public:
     Launch(GameScreen& screen, const std::string& stored) : app_(screen.app), scene_(screen.scene) {
+        // Each launch deals as the first one did, at the same moment: an input that fails
+        // replays alike on its own, and a new game takes its pieces back from the pool
+        // instead of making more of them input after input (which libFuzzer's leak check
+        // would take for a leak and look into at great cost).
+        app_.random().Seed(kSeed);
+        app_.clock().Fix(kLaunch);
         engine::PreferenceStore& prefs = app_.prefs();
         prefs.DeleteAll();
         prefs.SetString(DataConfig::Prefs_SudokuLevel, stored);
