@@ -67,8 +67,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
         .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
                  [&o](long long n) { o.dpi = static_cast<float>(n); })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
-        .Text("--scene", "SCENE", "open on home, game, pause, result, rate, score, collect, clear or guide",
-              o.scene)
+        .Text("--scene", "SCENE",
+              "open on home, game, pause, result, rate, score, collect, clear, guide or daily", o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)
