@@ -14,6 +14,7 @@ SpriteList AllSprites() {
     AddDialogSprites(list);
     AddSettingsSprites(list);
     AddGuideSprites(list);
+    AddDailySprites(list);
     return list;
 }
 

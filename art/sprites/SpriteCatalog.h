@@ -35,6 +35,7 @@ void AddEffectSprites(SpriteList& list);
 void AddDialogSprites(SpriteList& list);
 void AddSettingsSprites(SpriteList& list);
 void AddGuideSprites(SpriteList& list);
+void AddDailySprites(SpriteList& list);
 
 // Every sprite, in the order of the families above.
 SpriteList AllSprites();

@@ -26,6 +26,7 @@
 #include "ui/PropItem.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipDailyTask.h"
 #include "ui/UITipHelp.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
@@ -269,6 +270,17 @@ bool BotPlayer::EnterGame() {
         if (!Ready(home) || !home->btnPlay) {
             Fail("the home screen did not come up");
             return false;
+        }
+        // The daily reminder may come with the home screen: the bot declines it.
+        if (hub->uiTipDailyTask) {
+            WaitFor(
+                [&] {
+                    UITipDailyTask* tip = hub->uiTipDailyTask.Get();
+                    if (tip && Ready(tip) && Tappable(tip->btnClose.Get()))
+                        TapObject(tip->btnClose->gameObject());
+                    return !hub->uiTipDailyTask;
+                },
+                3.0f);
         }
         resumed_ = home->hasGameRecord;
         TapObject(home->btnPlay->gameObject());

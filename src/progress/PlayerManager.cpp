@@ -519,7 +519,16 @@ int PlayerManager::GetDailyModeFinishTimes(int monthKey, int dayKey, int modeId)
 
 int PlayerManager::GetDailyCompletedCount(int monthKey, int dayKey) const {
     const std::vector<DataDailyInfo>* entries = DayEntries(monthKey, dayKey);
-    return entries ? static_cast<int>(entries->size()) : 0;
+    if (!entries) return 0;
+    // Each of the day's three challenges counts once: a stored list that names a mode
+    // twice, or one the calendar does not offer, must not make a day look more than
+    // complete (or a month's bar run past its end).
+    std::vector<int> modes;
+    for (const DataDailyInfo& entry : *entries)
+        if (entry.modeId >= DataConfig::Id_ScoreMode && entry.modeId <= DataConfig::Id_ClearMode &&
+            std::find(modes.begin(), modes.end(), entry.modeId) == modes.end())
+            modes.push_back(entry.modeId);
+    return static_cast<int>(modes.size());
 }
 
 int PlayerManager::GetMonthlyCompletedCount(int monthKey, int dayKey) const {

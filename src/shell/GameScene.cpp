@@ -9,13 +9,16 @@
 #include "pieces/PieceTemplates.h"
 #include "shell/UIControl.h"
 #include "ui/ChallengeTemplates.h"
+#include "ui/DailyTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/EffectTemplates.h"
 #include "ui/GuideTemplates.h"
 #include "ui/PropTemplates.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITrophyDisplay.h"
 
 namespace ninefold {
 
@@ -40,6 +43,7 @@ UIControl* BuildGameScene(engine::Application& app) {
     RegisterScreenTemplates(resources);
     RegisterChallengeTemplates(resources);
     RegisterGuideTemplates(resources);
+    RegisterDailyTemplates(resources);
 
     engine::GameObject* root = app.scene().CreateObject("UIControl");
     root->SetActive(false);
@@ -52,6 +56,12 @@ UIControl* BuildGameScene(engine::Application& app) {
     hub->uiGame = UIGame::Build(hub->canvas.Get());
     if (engine::GameObject* home = resources.Instantiate("Prefabs/UIHome", hub->canvas.Get()))
         hub->uiHome = home->GetComponent<UIHome>();
+    // The calendar screen and the trophy screen it opens; the calendar builds its pages
+    // the first time it shows.
+    if (engine::GameObject* daily = resources.Instantiate("Prefabs/UIDailyChallenge", hub->canvas.Get()))
+        hub->uiDailyChallenge = daily->GetComponent<UIDailyChallenge>();
+    if (engine::GameObject* trophies = resources.Instantiate("Prefabs/UITrophyDisplay", hub->canvas.Get()))
+        hub->uiTrophyDisplay = trophies->GetComponent<UITrophyDisplay>();
     root->SetActive(true);
     return hub;
 }

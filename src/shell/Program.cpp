@@ -81,7 +81,8 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
                 })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
         .Text("--scene", "SCENE",
-              "open on home, game, pause, result, rate, language, score, collect, clear or guide", o.scene)
+              "open on home, game, pause, result, rate, language, score, collect, clear, guide or daily",
+              o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)

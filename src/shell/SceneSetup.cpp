@@ -12,6 +12,7 @@
 #include "runtime/DataConfig.h"
 #include "shell/ChallengeScenes.h"
 #include "shell/UIControl.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -137,6 +138,19 @@ std::string ToGuide() {
     return hub->uiTipHelp ? "" : "the guide did not open";
 }
 
+// The calendar, reached by the home screen's Daily button.
+std::string ToDaily(engine::Application& app) {
+    UIControl* hub = UIControl::Instance();
+    UIHome* home = hub ? hub->uiHome.Get() : nullptr;
+    if (!home || !home->btnDailyChallenge) return "the home screen has no daily button";
+    Tap(app, *home->btnDailyChallenge->gameObject());
+    const bool shown = WaitFor(app, 3.0f, [&] {
+        UIDailyChallenge* daily = hub->uiDailyChallenge.Get();
+        return daily && daily->IsShow() && daily->state == ReadyState::IDLE;
+    });
+    return shown ? "" : "the daily button opened no calendar";
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneNames() {
@@ -144,6 +158,7 @@ const std::vector<std::string>& SceneNames() {
         std::vector<std::string> all = {"home", "game", "pause", "result", "rate", "language"};
         for (const std::string& challenge : ChallengeSceneNames()) all.push_back(challenge);
         all.push_back("guide");
+        all.push_back("daily");
         return all;
     }();
     return names;
@@ -177,6 +192,8 @@ std::string SetUpScene(engine::Application& app, const std::string& scene) {
         fault = ToLanguage(app);
     else if (scene == "guide")
         fault = ToGuide();
+    else if (scene == "daily")
+        fault = ToDaily(app);
     else if (scene != "home")
         fault = SetUpChallengeScene(app, scene);
     if (fault.empty()) Settle(app);

@@ -3,8 +3,8 @@
 // screenshot (or a window) can start there: "home" (as the game opens), "game" (a
 // classic game after a few moves), "pause" (its pause dialog open), "result" (the
 // result screen after a game played to its end), "rate" (the rating request over the
-// game), the challenges "score", "collect" and "clear" (ChallengeScenes.h), and "guide"
-// (the guide's first board over home). The moves are drawn from the
+// game), the challenges "score", "collect" and "clear" (ChallengeScenes.h), "guide" (the
+// guide's first board over home) and "daily" (the calendar, opened from home). The moves are drawn from the
 // application's seed, so a seeded run shows the same screen every time.
 #include <string>
 #include <vector>

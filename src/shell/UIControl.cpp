@@ -25,12 +25,15 @@
 #include "runtime/GameObjectPool.h"
 #include "runtime/Messenger.h"
 #include "runtime/UISpritePool.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIDialog.h"
 #include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
-#include "ui/UITipLanguage.h"
+#include "ui/UITipDailyInformation.h"
+#include "ui/UITipDailyTask.h"
 #include "ui/UITipHelp.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -131,6 +134,7 @@ void UIControl::Start() {
     // A guide opened at creation floats over home, which was shown beneath it.
     if (UITipHelp* help = uiTipHelp.Get()) help->KeepOnTop();
     if (UIGame* game = uiGame.Get()) game->Close(false);
+    if (UIDailyChallenge* daily = uiDailyChallenge.Get()) daily->Close(false);
 }
 
 void UIControl::FitCanvas() {
@@ -206,8 +210,15 @@ void UIControl::ShowUITipHelp() {
     }
 }
 
-void UIControl::ShowUITipDailyInformation(const engine::DateTime&, int) {
-    ShowLater(uiTipDailyInformation, "UIDailyInformation");
+void UIControl::ShowUITipDailyInformation(const engine::DateTime& date, int levelIndex) {
+    Record("UIDailyInformation", date.DateString());
+    if (uiTipDailyInformation) return;
+    if (auto* dialog = CreateDialog<UITipDailyInformation>("UIDailyInformation")) {
+        dialog->date = date;
+        dialog->levelIndex = levelIndex;
+        uiTipDailyInformation = dialog;
+        dialog->Show(true);
+    }
 }
 
 template <class T>
@@ -269,7 +280,12 @@ void UIControl::ShowUITipReward(std::optional<DataReward> reward, Callback<> cal
 }
 
 void UIControl::ShowUITipDailyTask() {
-    ShowLater(uiTipDailyTask, "UIDailyTip");
+    Record("UIDailyTip", {});
+    if (uiTipDailyTask) return;
+    if (auto* tip = CreateDialog<UITipDailyTask>("UIDailyTip")) {
+        uiTipDailyTask = tip;
+        tip->Show(true);
+    }
 }
 
 void UIControl::ShowUITipScoreRecord() {

@@ -41,6 +41,10 @@ class UITipRate;
 class UITipLanguage;
 class UITipTarget;
 class UITipWin;
+class UIDailyChallenge;
+class UITrophyDisplay;
+class UITipDailyInformation;
+class UITipDailyTask;
 class UITipHelp;
 
 class UIControl : public Singleton<UIControl> {
@@ -56,6 +60,8 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<engine::GameObject> adCanvas;
     engine::Ref<UIHome> uiHome;
     engine::Ref<UIGame> uiGame;
+    engine::Ref<UIDailyChallenge> uiDailyChallenge;
+    engine::Ref<UITrophyDisplay> uiTrophyDisplay;
 
     // The dialogs, made on demand; empty again once a dialog is destroyed.
     engine::Ref<UIWin> uiWin;
@@ -70,10 +76,10 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipShop> uiTipShop;
     engine::Ref<UITipReward> uiTipReward;
     engine::Ref<UITipHelp> uiTipHelp;
+    engine::Ref<UITipDailyInformation> uiTipDailyInformation;
+    engine::Ref<UITipDailyTask> uiTipDailyTask;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
-    engine::Ref<UIFloatDialog> uiTipDailyInformation;
-    engine::Ref<UIFloatDialog> uiTipDailyTask;
     engine::Ref<UIFloatDialog> uiJigsawAccount;
     engine::Ref<UIFloatDialog> uiJigsawLockTip;
 

@@ -34,6 +34,8 @@ using engine::ui::MakeImage;
 using engine::ui::MakeText;
 using engine::ui::Node;
 
+// Its own namespace: the game is compiled in batches, where file-local names meet.
+namespace guide_templates {
 namespace {
 
 constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
@@ -228,9 +230,10 @@ GameObject* BuildGuide(GameObject* parent) {
 }
 
 }  // namespace
+}  // namespace guide_templates
 
 void RegisterGuideTemplates(engine::Resources& resources) {
-    resources.RegisterTemplate("Prefabs/UIGuide", BuildGuide);
+    resources.RegisterTemplate("Prefabs/UIGuide", guide_templates::BuildGuide);
 }
 
 }  // namespace ninefold

@@ -199,6 +199,8 @@ GameObject* BuildHome(GameObject* parent) {
     }
     for (auto* button : {home->btnDailyChallenge.Get(), home->btnUIJigsaw.Get()})
         button->gameObject()->SetActive(false);
+    // The calendar has come.
+    home->btnDailyChallenge->gameObject()->SetActive(true);
 
     // Two pieces tumbling in at the bottom corners.
     GameObject* decor = Node("Decor", content, {0, 0}, {1440, 2560});
@@ -376,6 +378,14 @@ void RegisterScreenTemplates(engine::Resources& resources) {
     });
     resources.RegisterTemplate("Prefabs/UITrophyDisplay", screen_templates::BuildTrophyDisplay);
     resources.RegisterTemplate(UITrophyItem::kTemplate, screen_templates::BuildTrophyItem);
+}
+
+void AddScreenBackground(engine::GameObject* root) {
+    screen_templates::StretchedBackground(root);
+}
+
+engine::Animator* AddScreenAnimator(engine::GameObject* root, const char* content) {
+    return screen_templates::ScreenAnimator(root, content);
 }
 
 }  // namespace ninefold

@@ -15,6 +15,7 @@
 #include "progress/PlayerManager.h"
 #include "shell/UIControl.h"
 #include "ui/PropMangager.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UiPalette.h"
@@ -78,18 +79,25 @@ void UIGame::StartChallenge(GameMode gameMode) {
     QuitGame(true);
     Close(false);
     if (!hub) return;
-    if (UIHome* home = hub->uiHome.Get()) home->Show(true);
+    if (UIDailyChallenge* daily = hub->uiDailyChallenge.Get())
+        daily->Show(true);
+    else if (UIHome* home = hub->uiHome.Get())
+        home->Show(true);
     hub->ShowUITipMessage(app().localization().Get("PUBLIC_TEXT_LEVELLOADFAIL"));
 }
 
 bool UIGame::NewChallengeGame(GameMode gameMode) {
     if (levelLogic) QuitGame(true);
     auto game = std::make_unique<GameChallenge>(static_cast<int>(gameMode), mainMap.Get());
-    // The calendar chooses the day; until it does, today's challenge is played.
-    engine::LogWarning("UIGame: no day is chosen on the calendar; today's challenge is played");
-    const engine::DateTime today = app().clock().Today();
-    LevelManager* levels = LevelManager::Instance();
-    game->SetLevelIdDate(levels ? levels->GetLevelIndex(today) : 1, today);
+    // The day chosen on the calendar (today's before the calendar has been opened).
+    UIControl* hub = UIControl::Instance();
+    if (UIDailyChallenge* daily = hub ? hub->uiDailyChallenge.Get() : nullptr) {
+        game->SetLevelIdDate(daily->GetPageSelectedLevelIndex(), daily->GetSelectedDate());
+    } else {
+        const engine::DateTime today = app().clock().Today();
+        LevelManager* levels = LevelManager::Instance();
+        game->SetLevelIdDate(levels ? levels->GetLevelIndex(today) : 1, today);
+    }
     if (engine::GameObject* go = gameObject()->Find(kCherryPath)) game->imgCherry = go;
     game->LoadGame();
     if (game->LoadFailed()) return false;

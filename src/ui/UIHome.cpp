@@ -14,6 +14,7 @@
 #include "progress/PlayerManager.h"
 #include "runtime/GameState.h"
 #include "shell/UIControl.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 
 namespace ninefold {
@@ -68,14 +69,23 @@ void UIHome::InitShow() {
 
     // The daily badge waits for today's first challenge; the picture badge marks a
     // reached level still to be finished.
-    const engine::DateTime today = app().clock().Today();
-    if (!gosTipPlayLevel.empty() && gosTipPlayLevel[0])
-        gosTipPlayLevel[0]->SetActive(player->GetDailyCompletedCount(today.month, today.day) == 0);
+    if (!gosTipPlayLevel.empty() && gosTipPlayLevel[0]) {
+        UIControl* hub = UIControl::Instance();
+        UIDailyChallenge* daily = hub ? hub->uiDailyChallenge.Get() : nullptr;
+        const engine::DateTime today = app().clock().Today();
+        const bool finished = daily ? daily->IsFinishedTodayLevels()
+                                    : player->GetDailyCompletedCount(today.month, today.day) > 0;
+        gosTipPlayLevel[0]->SetActive(!finished);
+    }
     player->CheckCanUnLockLevels();
     if (gosTipPlayLevel.size() > 1 && gosTipPlayLevel[1]) {
         const int reached = player->GetReachLevelId();
         gosTipPlayLevel[1]->SetActive(reached > 0 && !player->IsJigsawLevelFinished(reached));
     }
+
+    // After two classic games, once a run, until a challenge of today is won.
+    if (player->CanTipDailyTask())
+        if (UIControl* hub = UIControl::Instance()) hub->ShowUITipDailyTask();
 }
 
 void UIHome::StartGame() {
@@ -110,8 +120,13 @@ void UIHome::OnBtnShowUITipScoreRecord() {
 }
 
 void UIHome::OnBtnShowUIDailyChallenge() {
+    if (IsClosing()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClick();
-    engine::LogInfo("UIHome: the daily challenges are not available yet");
+    afterCloseCallback = [] {
+        if (UIControl* hub = UIControl::Instance())
+            if (UIDailyChallenge* daily = hub->uiDailyChallenge.Get()) daily->Show(true);
+    };
+    Close(true);
 }
 
 void UIHome::OnBtnShowUIJigsaw() {

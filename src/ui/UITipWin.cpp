@@ -13,6 +13,7 @@
 #include "runtime/DataConfig.h"
 #include "runtime/UISpritePool.h"
 #include "shell/UIControl.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 
@@ -106,8 +107,22 @@ void UITipWin::OnBtnRestartGame() {
 }
 
 void UITipWin::BackToUIDailyChallenge() {
-    // The daily challenge screen comes with the calendar; until then home.
-    OnBtnShowUIHome();
+    if (IsClosing()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInButtonClose();
+    engine::Ref<VornView> beneath = floatParentDialog;
+    Callback<> given = std::move(afterCloseCallback);
+    // Once the dialog is gone, as Home does: the game screen must not close under it.
+    afterCloseCallback = [beneath, given] {
+        if (given) given();
+        if (VornView* view = beneath.Get()) view->Close(false);
+        if (UIGame* game = ChallengeScreen(); game && game->GetDialogActiveSelf()) game->Close(false);
+        UIControl* hub = UIControl::Instance();
+        if (UIDailyChallenge* daily = hub ? hub->uiDailyChallenge.Get() : nullptr)
+            daily->Show(true);
+        else if (UIHome* home = hub ? hub->uiHome.Get() : nullptr)
+            home->Show(true);
+    };
+    Close(true);
 }
 
 void UITipWin::OnBtnShowUIHome() {

@@ -27,6 +27,7 @@
 #include "support/ClassicPlay.h"
 #include "support/GameHarness.h"
 #include "support/LevelFolder.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UITipPause.h"
@@ -64,9 +65,11 @@ class ChallengeTest : public ::testing::Test {
         screen = hub->uiGame.Get();
         h->StepSeconds(0.5f);
     }
-    // As the calendar will: the home screen goes and the game screen starts the mode.
+    // As the calendar's day does: the screen beneath goes and the game screen starts the
+    // mode (of the day chosen on the calendar: today, unless a test chose another).
     void Start(GameMode mode) {
         hub->uiHome->Close(false);
+        if (hub->uiDailyChallenge->IsShow()) hub->uiDailyChallenge->Close(false);
         screen->StartNewGame(mode);
         h->Step(2);
     }
@@ -172,12 +175,12 @@ TEST_F(ChallengeTest, CollectingEveryCherryWinsAtOnceWithPiecesLeftAndPaysOnce) 
     EXPECT_EQ(game().Reward()->count, RewardManager::Instance()->fewCoinsReward);
     EXPECT_EQ(player().GetDailyModeFinishTimes(today.month, today.day, DataConfig::Id_CollectMode), 2);
 
-    // Home leaves the game for the home screen.
+    // Home leaves the game for the calendar.
     h->Tap(h->ScreenPointOf(*hub->uiTipWin->btnHome->gameObject()));
     h->StepSeconds(0.6f);
     EXPECT_FALSE(hub->uiTipWin);
     EXPECT_FALSE(screen->levelLogic);
-    EXPECT_TRUE(hub->uiHome->IsShow());
+    EXPECT_TRUE(hub->uiDailyChallenge->IsShow());
 }
 
 TEST_F(ChallengeTest, ACherryOnAnObstacleCountsOnceEvenWhenAQuickDropClearsItAgain) {
@@ -380,7 +383,7 @@ TEST_F(ChallengeTest, ALevelThatCannotBeLoadedSaysSoAndGoesBackCountingNothing) 
     h->StepSeconds(0.5f);
     EXPECT_FALSE(screen->levelLogic);
     EXPECT_FALSE(screen->IsShow());
-    EXPECT_TRUE(hub->uiHome->IsShow());
+    EXPECT_TRUE(hub->uiDailyChallenge->IsShow());
     EXPECT_TRUE(hub->Requested("UITipMessage"));
     EXPECT_EQ(hub->requests.back().argument, h->app().localization().Get("PUBLIC_TEXT_LEVELLOADFAIL"));
     EXPECT_FALSE(hub->Requested("ItemDailyQuestTip"));

@@ -21,6 +21,7 @@
 #include "support/ClassicPlay.h"
 #include "support/GameHarness.h"
 #include "tools/LevelFactory.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UITipWin.h"
@@ -61,8 +62,11 @@ class ShippedChallengeLevelsTest : public ::testing::TestWithParam<const char*> 
         screen = hub->uiGame.Get();
         h->StepSeconds(0.5f);
     }
+    // As the calendar's day does: the screen beneath goes (home, or the calendar that a
+    // result's Home came back to) and the game screen starts today's level of the mode.
     void Start(GameMode mode) {
         hub->uiHome->Close(false);
+        if (hub->uiDailyChallenge->IsShow()) hub->uiDailyChallenge->Close(false);
         screen->StartNewGame(mode);
         h->Step(2);
         ASSERT_TRUE(screen->Challenge());

@@ -179,7 +179,8 @@ TEST_F(HomeAndResultTest, PlayStartsANewClassicGame) {
     Relaunch();
     EXPECT_EQ(home().textBestScore->text(), "1234");
     EXPECT_EQ(home().textPlayerCoins->text(), std::to_string(player().GetPlayerCoins()));
-    for (const char* hidden : {"BtnDailyChallenge", "BtnJigsaw"})
+    EXPECT_TRUE(Shown(h.app().scene().Find("Canvas/UIHome/Column/Content/Modes/BtnDailyChallenge")));
+    for (const char* hidden : {"BtnJigsaw"})
         EXPECT_FALSE(Shown(h.app().scene().Find(std::string("Canvas/UIHome/Column/Content/Modes/") + hidden)))
             << hidden;
 

@@ -21,14 +21,19 @@
 #include "modes/GameSudoku.h"
 #include "pieces/SaveBox.h"
 #include "progress/DataReward.h"
+#include "progress/PlayerManager.h"
+#include "runtime/DataConfig.h"
 #include "shell/GameScene.h"
 #include "shell/SceneSetup.h"
 #include "shell/UIControl.h"
 #include "support/GameHarness.h"
 #include "ui/ColumnFit.h"
 #include "ui/PropItem.h"
+#include "ui/UIDailyChallenge.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipDailyInformation.h"
+#include "ui/UITipDailyTask.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
 #include "ui/UITipWin.h"
@@ -60,7 +65,8 @@ const Shape kShapes[] = {
     {"Landscape1280x720", 1280, 720, 160},
 };
 
-const char* const kScenes[] = {"home", "game", "pause", "result", "rate", "score", "collect", "clear"};
+const char* const kScenes[] = {"home",  "game",    "pause", "result", "rate",
+                               "score", "collect", "clear", "daily"};
 
 // Pixels kept free between a control and the edge of the safe area.
 constexpr float kMargin = 4.0f;
@@ -202,6 +208,70 @@ class ScreenFitTest : public ::testing::TestWithParam<std::tuple<Shape, const ch
         ExpectInsideSafeArea({{"panel", ScreenRect(panel)}});
     }
 
+    // Every image of the view off the banner strip, which banners may take here.
+    void ExpectOffBannerStrip(const GameObject& view) {
+        const Rect strip = ColumnFit::BannerStrip(h->app().screen());
+        for (auto* image : view.GetComponentsInChildren<engine::Image>()) {
+            if (image->gameObject()->name() == "Background" || image->gameObject()->name() == "Pattern" ||
+                image->gameObject()->name() == "Shade")
+                continue;
+            const Rect r = ScreenRect(*image->gameObject());
+            if (r.width <= 0 || r.height <= 0) continue;
+            EXPECT_FALSE(Overlap(r, strip)) << PathOf(*image->gameObject()) << " " << Describe(r)
+                                            << " lies on the banner strip " << Describe(strip);
+        }
+    }
+
+    // The calendar, with its day tiles, the day's dialog over it, and the reminder.
+    void CheckDaily(UIControl& hub) {
+        UIDailyChallenge& daily = *hub.uiDailyChallenge;
+        ASSERT_TRUE(daily.IsShow());
+        std::vector<Placed> parts = Controls(*daily.gameObject());
+        EXPECT_EQ(daily.gameObject()->GetComponentsInChildren<engine::Toggle>().size(), 31u)
+            << "one month shows";
+        parts.push_back({"month", ScreenRect(*daily.textMonth->gameObject())});
+        parts.push_back({"medals", ScreenRect(*daily.progressBar->parent()->parent())});
+        parts.push_back({"calendar", ScreenRect(*daily.pageParents[0]->parent()->parent())});
+        ExpectInsideSafeArea(parts);
+        // The buttons apart from each other and from the panels, the tiles (which lie on the
+        // calendar) apart from each other.
+        std::vector<Placed> apart, tiles;
+        for (const Placed& p : parts)
+            (p.name.find("/Pages/") == std::string::npos ? apart : tiles).push_back(p);
+        EXPECT_EQ(tiles.size(), 31u);
+        ExpectApart(apart);
+        ExpectApart(tiles);
+        ExpectOffBannerStrip(*daily.gameObject());
+        const std::string shape =
+            std::to_string(h->app().screen().width) + "x" + std::to_string(h->app().screen().height);
+        h->Screenshot("fit_daily_" + shape);
+        // The month before, complete: its crown lands on its first showing.
+        h->StepSeconds(0.6f);
+        h->Tap(h->ScreenPointOf(*daily.leftButton->gameObject()));
+        EXPECT_EQ(daily.currentPageIndex, 1);
+        h->StepSeconds(0.6f);
+        h->Screenshot("fit_daily_" + shape + "_older");
+        h->StepSeconds(2.0f);
+
+        hub.ShowUITipDailyInformation(daily.GetSelectedDate(), daily.GetPageSelectedLevelIndex());
+        ASSERT_TRUE(hub.uiTipDailyInformation);
+        h->StepSeconds(0.6f);
+        UITipDailyInformation& dialog = *hub.uiTipDailyInformation;
+        CheckDialog(*dialog.gameObject(), *dialog.closeBtn->gameObject()->parent());
+        ExpectOffBannerStrip(*dialog.gameObject());
+        h->Screenshot("fit_daily_" + shape + "_day");
+        dialog.Close(false);
+        h->StepSeconds(0.3f);
+
+        hub.ShowUITipDailyTask();
+        ASSERT_TRUE(hub.uiTipDailyTask);
+        h->StepSeconds(0.6f);
+        UITipDailyTask& tip = *hub.uiTipDailyTask;
+        CheckDialog(*tip.gameObject(), *tip.btnClose->gameObject()->parent());
+        ExpectOffBannerStrip(*tip.gameObject());
+        h->Screenshot("fit_daily_" + shape + "_reminder");
+    }
+
     std::unique_ptr<testing_support::GameHarness> h;
 };
 
@@ -209,8 +279,18 @@ TEST_P(ScreenFitTest, EveryControlAndCellIsInsideTheSafeAreaApartAndOffTheBanner
     const auto& [shape, scene] = GetParam();
     h = std::make_unique<testing_support::GameHarness>(Options(shape));
     UIControl* hub = BuildGameScene(h->app());
-    ASSERT_EQ(SetUpScene(h->app(), scene), "");
     const std::string name = std::string(scene);
+    if (name == "daily") {
+        // A calendar with days won once, twice and whole, and a whole month before it.
+        PlayerManager& player = *PlayerManager::Instance();
+        for (int day = 1; day <= 30; ++day)
+            for (int mode = DataConfig::Id_ScoreMode; mode <= DataConfig::Id_ClearMode; ++mode)
+                player.CompleteDailyLevel(11, day, mode, 1);
+        for (auto [day, modes] :
+             {std::pair{8, 1}, std::pair{14, 2}, std::pair{15, 3}, std::pair{21, 3}, std::pair{22, 2}})
+            for (int mode = 1; mode <= modes; ++mode) player.CompleteDailyLevel(12, day, mode, 1);
+    }
+    ASSERT_EQ(SetUpScene(h->app(), scene), "");
     if (name == "home") {
         UIHome& home = *hub->uiHome;
         ASSERT_TRUE(home.IsShow());
@@ -219,6 +299,9 @@ TEST_P(ScreenFitTest, EveryControlAndCellIsInsideTheSafeAreaApartAndOffTheBanner
         parts.push_back({"best", ScreenRect(*home.textBestScore->gameObject()->parent())});
         ExpectInsideSafeArea(parts);
         ExpectApart(parts);
+    } else if (name == "daily") {
+        CheckDaily(*hub);
+        return;
     } else {
         ASSERT_TRUE(hub->uiGame->IsShow());
         CheckGameScreen(*hub->uiGame);

@@ -119,6 +119,18 @@ const std::vector<Visit>& Visits() {
                  h.StepSeconds(0.3f);
              }},
         };
+        v.push_back({"daily calendar", [](GameHarness& h) { return Scene(h, "daily"); }, {}});
+        v.push_back({"day information",
+                     [](GameHarness& h) {
+                         if (std::string fault = Scene(h, "daily"); !fault.empty()) return fault;
+                         Hub().ShowUITipDailyInformation(h.app().clock().Today(), 1);
+                         h.StepSeconds(1.0f);
+                         return std::string(Hub().uiTipDailyInformation ? "" : "no day information");
+                     },
+                     {}});
+        v.push_back({"daily task",
+                     [](GameHarness& h) { return Open(h, "daily task", [] { Hub().ShowUITipDailyTask(); }); },
+                     {}});
         // The guide: its four boards and its closing page.
         for (int step = 0; step <= ninefold::UITipHelp::kBoardSteps; ++step) {
             v.push_back({"guide step " + std::to_string(step + 1),
