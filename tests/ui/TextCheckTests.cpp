@@ -213,7 +213,9 @@ TEST(TextCheck, EveryTextFitsInEveryLanguage) {
             for (const std::string& language : terms.Languages()) {
                 h.log().Clear();
                 terms.SetLanguage(language);
-                h.Step();
+                // Texts change in the next frame; layouts that fit a row to its texts settle
+                // in the one after.
+                h.Step(2);
                 if (visit.again) visit.again(h);
                 const engine::LanguageInfo* info = engine::LanguageByName(language);
                 const std::string where = std::string(info ? info->code : language) + " " +
