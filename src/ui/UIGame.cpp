@@ -49,7 +49,6 @@ namespace {
 // The layout on the 1440 x 2560 column, centre origin (see ColumnFit). The header is
 // pinned to the column's top, the props to its bottom; the board and the tray stay in
 // the middle. Everything keeps 40 or more units from the column's edges.
-constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
 constexpr float kHeaderRowY = 1150.0f;
 constexpr float kScoreY = 985.0f;
 constexpr engine::Vec2 kScoreSize{700, 170};
@@ -69,14 +68,10 @@ constexpr float kPropsY = UIGame::kClassicPropsY;
 // Keeps a node's place on the 2560-unit column, measured from the column's top or
 // bottom edge, so it follows that edge on taller screens.
 void PinTop(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
+    ColumnFit::PinToTop(go);
 }
 void PinBottom(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
+    ColumnFit::PinToBottom(go);
 }
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
