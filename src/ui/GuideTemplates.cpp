@@ -18,6 +18,7 @@
 #include "ui/ColumnFit.h"
 #include "ui/DialogTemplates.h"
 #include "ui/PropItem.h"
+#include "ui/ScreenTemplates.h"
 #include "ui/UIGame.h"
 #include "ui/UITipHelp.h"
 #include "ui/UiPalette.h"
@@ -189,16 +190,9 @@ GameObject* BuildClosingPage(GameObject* content, UITipHelp* help) {
 
 GameObject* BuildGuide(GameObject* parent) {
     GameObject* root = GameObject::Create("UIGuide", parent);
-    root->transform().StretchToParent();
     // The game screen's own background: the guide looks like the game it teaches. It
     // takes the touches that miss everything else, so a drag off the piece still counts.
-    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
-    background->raycastTarget = true;
-    background->gameObject()->AddComponent<ScreenFill>();
-    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
-    pattern->transform().StretchToParent();
-    pattern->color = Color(1, 1, 1, 0.35f);
-    pattern->raycastTarget = false;
+    AddScreenBackground(root);
 
     auto* help = root->AddComponent<UITipHelp>();
     GameObject* content = Stretched("Content", root);

@@ -26,6 +26,7 @@
 #include "ui/ColumnFit.h"
 #include "ui/PropItem.h"
 #include "ui/PropMangager.h"
+#include "ui/ScreenTemplates.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -140,15 +141,9 @@ GameObject* BuildHolder(const char* name, GameObject* column, bool withTray, boo
 UIGame* UIGame::Build(GameObject* canvas) {
     GameObject* root = GameObject::Create("UIGame", canvas);
     root->SetActive(false);
-    root->transform().StretchToParent();
     // The background, over the whole screen, takes the touches that miss everything
     // else, so that a drag that leaves a piece still reaches the game.
-    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
-    background->raycastTarget = true;
-    background->gameObject()->AddComponent<ScreenFill>();
-    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
-    pattern->transform().StretchToParent();
-    pattern->color = Color(1, 1, 1, 0.35f);
+    AddScreenBackground(root);
     UIGame* screen = root->AddComponent<UIGame>();
     engine::Ref<UIGame> self(screen);
 
