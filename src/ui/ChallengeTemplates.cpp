@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/UiBuild.h"
 #include "ui/ColumnFit.h"
+#include "ui/FittedLabel.h"
 #include "ui/UIDialog.h"
 #include "ui/UITipTarget.h"
 #include "ui/UITipWin.h"
@@ -42,18 +43,6 @@ GameObject* Column(GameObject* root) {
     GameObject* column = Node("Column", root, {0, 0}, ColumnFit::kColumn);
     column->AddComponent<ColumnFit>();
     return column;
-}
-
-Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
-            bool shadow = true) {
-    Text* text = engine::ui::MakeText(name, parent, at, size, fontSize, colour,
-                                      shadow ? std::optional<Color>(palette::kTextShadow) : std::nullopt);
-    text->bold = true;
-    text->bestFit = true;
-    text->maxSize = fontSize;
-    text->minSize = fontSize * 0.5f;
-    text->wrap = false;
-    return text;
 }
 
 // The card pops up over the dimmed game; its ribbon and the mode's icon land a moment
@@ -96,7 +85,7 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     MakeImage("Card", panel, "ui_panel", {0, 0}, kPanel, Image::Type::Sliced);
     Image* ribbon =
         MakeImage("Ribbon", panel, won ? "ribbon_gold" : "ribbon_red", {0, 740 - lift}, {1080, 315});
-    Text* title = Label("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
+    Text* title = FittedLabel("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
     title->SetTerm(won ? "PUBLIC_TEXT_CHALLENGECLEAR" : "PUBLIC_TEXT_CHALLENGEFAILED");
 
     const float kIconY = 390 - lift;
@@ -104,15 +93,15 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->imgModeIcon = MakeImage("ModeIcon", panel, "block_score", {0, kIconY}, {330, 330});
     win->imgModeIcon->preserveAspect = true;
 
-    Label("ProgressLabel", panel, {0, 160 - lift}, {800, 80}, 64, kPanelInk, false)
+    FittedLabel("ProgressLabel", panel, {0, 160 - lift}, {800, 80}, 64, kPanelInk, false)
         ->SetTerm("PUBLIC_TEXT_PROGRESS");
-    win->textProgress =
-        Label("TextProgress", panel, {0, 30 - lift}, {1000, 190}, 180, won ? kPanelGold : kPanelScore, false);
+    win->textProgress = FittedLabel("TextProgress", panel, {0, 30 - lift}, {1000, 190}, 180,
+                                    won ? kPanelGold : kPanelScore, false);
 
     GameObject* reward = Node("Reward", panel, {0, -160}, {560, 130});
     MakeImage("Bg", reward, "progress_bg", {0, 0}, {520, 130}, Image::Type::Sliced);
     win->imgRewardIcon = MakeImage("RewardIcon", reward, "coin_x128", {-120, 0}, {110, 110});
-    win->textRewardCount = Label("RewardCount", reward, {70, 0}, {260, 110}, 88, palette::kGold);
+    win->textRewardCount = FittedLabel("RewardCount", reward, {70, 0}, {260, 110}, 88, palette::kGold);
     win->goReward = reward;
     reward->SetActive(won);
 
@@ -120,7 +109,8 @@ GameObject* BuildResult(GameObject* parent, const char* name, bool won) {
     win->btnHome = MakeButton("BtnHome", panel, "btn_blue", {-300, kButtonsY}, {280, 220});
     MakeImage("Icon", win->btnHome->gameObject(), "icon_home", {0, 10}, {120, 120});
     win->btnRestart = MakeButton("BtnRestart", panel, "btn_green", {150, kButtonsY}, {580, 220});
-    Text* restart = Label("Label", win->btnRestart->gameObject(), {0, 10}, {520, 140}, 84, Color::White());
+    Text* restart =
+        FittedLabel("Label", win->btnRestart->gameObject(), {0, 10}, {520, 140}, 84, Color::White());
     restart->SetTerm("PUBLIC_TEXT_RESTART");
 
     win->anim = ResultAnimator(root, won);
@@ -137,7 +127,7 @@ GameObject* BuildTargetBanner(GameObject* parent) {
     Image* band = MakeImage("Band", panel, "white", {0, 0}, {1440, 300});
     band->color = Color(0.05f, 0.06f, 0.2f, 0.55f);
     MakeImage("Ribbon", panel, "ribbon_blue", {0, 0}, {1240, 360});
-    tip->targetText = Label("Text", panel, {0, 22}, {900, 150}, 96, Color::White());
+    tip->targetText = FittedLabel("Text", panel, {0, 22}, {900, 150}, 96, Color::White());
     tip->targetText->SetTerm("PUBLIC_TEXT_SCORETARGET");
 
     auto* animator = root->AddComponent<engine::Animator>();

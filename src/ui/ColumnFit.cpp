@@ -60,4 +60,20 @@ void ScreenFill::Fit() {
     t.SetAnchoredPosition((low + high) * 0.5f - pt.LocalRect().Center());
 }
 
+namespace {
+void PinToEdge(engine::GameObject* child, float edge) {
+    const float halfHeight = ColumnFit::kColumn.y * 0.5f;
+    const engine::Vec2 at = child->transform().AnchoredPosition();
+    child->transform().SetAnchors({0.5f, edge}, {0.5f, edge});
+    child->transform().SetAnchoredPosition({at.x, at.y + (edge > 0.5f ? -halfHeight : halfHeight)});
+}
+}  // namespace
+
+void ColumnFit::PinToTop(engine::GameObject* child) {
+    PinToEdge(child, 1);
+}
+void ColumnFit::PinToBottom(engine::GameObject* child) {
+    PinToEdge(child, 0);
+}
+
 }  // namespace ninefold

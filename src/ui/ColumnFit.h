@@ -20,8 +20,9 @@
 #include "engine/Math.h"
 
 namespace engine {
+class GameObject;
 struct Screen;
-}
+}  // namespace engine
 
 namespace ninefold {
 
@@ -37,6 +38,12 @@ class ColumnFit : public engine::Component {
     // The banner strip in screen pixels (origin bottom left): the bottom of the safe
     // area, 50 dp high, the safe area's width.
     static engine::Rect BannerStrip(const engine::Screen& screen);
+
+    // Keeps a child's place on the column, measured from the column's top (or bottom)
+    // edge, so that it follows that edge on taller screens. The child's anchored position
+    // is read as from the column's centre and is kept for the reference screen.
+    static void PinToTop(engine::GameObject* child);
+    static void PinToBottom(engine::GameObject* child);
 
     // Fits the column now.
     void Fit();

@@ -21,6 +21,7 @@
 #include "ui/CalendarManager.h"
 #include "ui/ColumnFit.h"
 #include "ui/DialogTemplates.h"
+#include "ui/FittedLabel.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIDailyChallenge.h"
 #include "ui/UIDayItem.h"
@@ -52,25 +53,12 @@ constexpr Color kPanelInk = Color::Hex(0x8C5B36);
 constexpr Color kDoneGreen = Color::Hex(0x3E9A2E);
 constexpr Color kShade = Color(0.03f, 0.03f, 0.12f, 1);
 constexpr float kShadeAlpha = 0.76f;
-constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
 
 // The tile's cell in the page grid, and the grid's gaps.
 constexpr Vec2 kCell{170, 150};
 constexpr Vec2 kGap{10, 6};
 constexpr int kWeekDays = 7;
 constexpr int kGridRows = 6;
-
-Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
-            bool shadow = true) {
-    Text* text = engine::ui::MakeText(name, parent, at, size, fontSize, colour,
-                                      shadow ? std::optional<Color>(palette::kTextShadow) : std::nullopt);
-    text->bold = true;
-    text->bestFit = true;
-    text->maxSize = fontSize;
-    text->minSize = fontSize * 0.5f;
-    text->wrap = false;
-    return text;
-}
 
 // An icon and a label side by side, centred together on the button in any language.
 void IconLabel(Button* button, const char* icon, float iconSize, float fontSize, const char* term) {
@@ -87,20 +75,6 @@ void IconLabel(Button* button, const char* icon, float iconSize, float fontSize,
     label->SetTerm(term);
     label->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
-}
-
-// Keeps a node's place on the column, measured from its top (or bottom) edge, so that a
-// tall screen spreads the header, the calendar and Start over its height.
-void PinToTop(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
-}
-
-void PinToBottom(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
 }
 
 Button* ImageButton(const char* name, GameObject* parent, const char* sprite, Vec2 at, Vec2 size) {
@@ -144,12 +118,12 @@ GameObject* BuildDayItem(GameObject* parent) {
     Image* unlock = MakeImage("Unlock", root, "day_tile", {0, 0}, {160, 144});
     unlock->raycastTarget = true;
     item->stateUnlock = unlock->gameObject();
-    Text* day = Label("Day", unlock->gameObject(), {0, 10}, {140, 80}, 64, kPanelInk, false);
+    Text* day = FittedLabel("Day", unlock->gameObject(), {0, 10}, {140, 80}, 64, kPanelInk, false);
     item->textsDay.emplace_back(day);
 
     Image* lock = MakeImage("Lock", root, "day_tile_locked", {0, 0}, {160, 144});
     item->stateLock = lock->gameObject();
-    Text* lockedDay = Label("Day", lock->gameObject(), {0, 6}, {140, 80}, 60, kPanelInk, false);
+    Text* lockedDay = FittedLabel("Day", lock->gameObject(), {0, 6}, {140, 80}, 60, kPanelInk, false);
     lockedDay->color = Color(kPanelInk.r, kPanelInk.g, kPanelInk.b, 0.35f);
     item->textsDay.emplace_back(lockedDay);
 
@@ -199,14 +173,14 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     back->raycastTarget = true;
     screen->closeButton = back->gameObject()->AddComponent<Button>();
     MakeImage("Icon", back->gameObject(), "icon_back", {0, 4}, {85, 85});
-    PinToTop(back->gameObject());
+    ColumnFit::PinToTop(back->gameObject());
     screen->trophyButton = ImageButton("BtnTrophy", content, "btn_trophy", {560, 1150}, {170, 170});
-    PinToTop(screen->trophyButton->gameObject());
+    ColumnFit::PinToTop(screen->trophyButton->gameObject());
 
     Image* ribbon = MakeImage("Ribbon", content, "ribbon_blue", {0, 990}, {1000, 292});
-    Text* title = Label("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 92, Color::White());
+    Text* title = FittedLabel("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 92, Color::White());
     title->SetTerm("PUBLIC_TEXT_DAILYCHALLENGE");
-    PinToTop(ribbon->gameObject());
+    ColumnFit::PinToTop(ribbon->gameObject());
 
     // The month and its arrows; each arrow has its disabled look over it.
     GameObject* month = Node("Month", content, {0, 790}, {1320, 170});
@@ -216,8 +190,8 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     Image* rightOff =
         MakeImage("Off", screen->rightButton->gameObject(), "arrow_right_off", {0, 0}, {160, 160});
     screen->statesUnClickBtn = {leftOff->gameObject(), rightOff->gameObject()};
-    screen->textMonth = Label("TextMonth", month, {0, 0}, {860, 140}, 104, palette::kCream);
-    PinToTop(month);
+    screen->textMonth = FittedLabel("TextMonth", month, {0, 0}, {860, 140}, 104, palette::kCream);
+    ColumnFit::PinToTop(month);
 
     // The medals of the month over its progress bar.
     GameObject* medals = Node("Medals", content, {0, 520}, {1320, 350});
@@ -230,7 +204,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
         Image* undone = MakeImage("Undone", medal->gameObject(), "medal_grey", {0, 0}, {170, 170});
         screen->statesUndoneMedal.emplace_back(undone->gameObject());
         MakeImage("Plate", medals, "progress_bg", {x + 80, 40}, {150, 86}, Image::Type::Sliced);
-        Text* days = Label("Days", medals, {x + 80, 40}, {130, 70}, 60, palette::kGold);
+        Text* days = FittedLabel("Days", medals, {x + 80, 40}, {130, 70}, 60, palette::kGold);
         screen->textsMedalDay.emplace_back(days);
     }
     GameObject* barBg =
@@ -240,7 +214,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     bar->transform().SetPivot({0, 0.5f});
     bar->transform().SetAnchoredPosition({0, 0});
     screen->progressBar = bar->gameObject();
-    PinToTop(medals);
+    ColumnFit::PinToTop(medals);
 
     // The calendar: the weekday initials from Sunday over the month pages.
     GameObject* card = Node("Calendar", content, {0, -330}, {1340, 1120});
@@ -250,8 +224,8 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
         "PUBLIC_TEXT_WEEK_THU", "PUBLIC_TEXT_WEEK_FRI", "PUBLIC_TEXT_WEEK_SAT"};
     const float pitch = kCell.x + kGap.x;
     for (int i = 0; i < kWeekDays; ++i) {
-        Text* initial = Label("Weekday", card, {(static_cast<float>(i) - 3) * pitch, 470}, {kCell.x, 80}, 54,
-                              kPanelInk, false);
+        Text* initial = FittedLabel("Weekday", card, {(static_cast<float>(i) - 3) * pitch, 470},
+                                    {kCell.x, 80}, 54, kPanelInk, false);
         if (i == 0 || i == kWeekDays - 1) initial->color = Color::Hex(0xE0584F);
         initial->SetTerm(kWeekdays[i]);
     }
@@ -279,7 +253,7 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
     Image* done = MakeImage(UIDailyChallenge::kStartDoneMark, screen->startButton->gameObject(), "mark_done",
                             {350, 80}, {120, 120});
     done->gameObject()->SetActive(false);
-    PinToBottom(screen->startButton->gameObject());
+    ColumnFit::PinToBottom(screen->startButton->gameObject());
 
     // A month's crown: it lands over the calendar with rays behind it, then goes.
     GameObject* burst = Node("CrownBurst", content, {0, -300}, {1000, 1000});
@@ -357,8 +331,8 @@ GameObject* MakeCard(GameObject* holder, Vec2 size, const char* titleTerm) {
         ribbonTop - DialogRibbon::kUpperStitch * DialogRibbon::kHeight - DialogRibbon::kStitchGap;
     const float lower =
         ribbonTop - DialogRibbon::kLowerStitch * DialogRibbon::kHeight + DialogRibbon::kStitchGap;
-    Text* title = Label("Title", card->gameObject(), {0, (upper + lower) * 0.5f},
-                        {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream);
+    Text* title = FittedLabel("Title", card->gameObject(), {0, (upper + lower) * 0.5f},
+                              {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream);
     title->minSize = 36;
     title->SetTerm(titleTerm);
     return card->gameObject();
@@ -376,12 +350,14 @@ GameObject* BuildDailyInformation(GameObject* parent) {
 
     // The day as a calendar sheet, and the player's coins beside it.
     Image* sheet = MakeImage("Sheet", card, "calendar_sheet", {-260, 330}, {300, 300});
-    dialog->textMonthName = Label("TextMonth", sheet->gameObject(), {0, 102}, {250, 60}, 46, Color::White());
-    dialog->textDay = Label("TextDay", sheet->gameObject(), {0, -28}, {240, 160}, 150, kPanelInk, false);
+    dialog->textMonthName =
+        FittedLabel("TextMonth", sheet->gameObject(), {0, 102}, {250, 60}, 46, Color::White());
+    dialog->textDay =
+        FittedLabel("TextDay", sheet->gameObject(), {0, -28}, {240, 160}, 150, kPanelInk, false);
     GameObject* coins = Node("Coins", card, {250, 330}, {420, 120});
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {380, 110}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-160, 0}, {120, 120});
-    dialog->textCoin = Label("TextCoin", coins, {50, 0}, {240, 90}, 68, palette::kGold);
+    dialog->textCoin = FittedLabel("TextCoin", coins, {50, 0}, {240, 90}, 68, palette::kGold);
 
     struct Mode {
         const char* name;
@@ -399,14 +375,14 @@ GameObject* BuildDailyInformation(GameObject* parent) {
         MakeImage("Bg", row, "ui_panel_dark", {0, 0}, {1040, 220}, Image::Type::Sliced);
         MakeImage("Icon", row, kModes[i].icon, {-410, 6}, {150, 150})->preserveAspect = true;
         // Two lines when a language needs them, so the three rows keep one size.
-        Text* goal = Label("Text", row, {-85, 6}, {470, 150}, 54, palette::kCream);
+        Text* goal = FittedLabel("Text", row, {-85, 6}, {470, 150}, 54, palette::kCream);
         goal->wrap = true;
         goal->minSize = 40;
         goal->SetTerm(kModes[i].term);
 
         GameObject* undone = Node("Undone", row, {320, 6}, {300, 170});
         Button* play = MakeButton("BtnPlay", undone, "btn_green", {0, 0}, {300, 160});
-        Label("Label", play->gameObject(), {0, 8}, {250, 100}, 70, Color::White())
+        FittedLabel("Label", play->gameObject(), {0, 8}, {250, 100}, 70, Color::White())
             ->SetTerm("PUBLIC_TEXT_PLAY");
         dialog->btnsUndone.emplace_back(undone);
         dialog->btnsPlay.emplace_back(play);
@@ -414,7 +390,7 @@ GameObject* BuildDailyInformation(GameObject* parent) {
         GameObject* finished = Node("Done", row, {320, 6}, {300, 170});
         MakeImage("Plate", finished, "plate_done", {0, 0}, {300, 140}, Image::Type::Sliced);
         MakeImage("Mark", finished, "mark_done", {-95, 0}, {100, 100});
-        Text* doneText = Label("Label", finished, {45, 0}, {170, 90}, 62, kDoneGreen, false);
+        Text* doneText = FittedLabel("Label", finished, {45, 0}, {170, 90}, 62, kDoneGreen, false);
         doneText->SetTerm("PUBLIC_TEXT_DONE");
         finished->SetActive(false);
         dialog->btnsDone.emplace_back(finished);
@@ -430,7 +406,7 @@ GameObject* BuildDailyTip(GameObject* parent) {
     GameObject* card = MakeCard(frame.panel, kSize, "PUBLIC_TEXT_DAILYCHALLENGE");
     auto* tip = frame.root->AddComponent<UITipDailyTask>();
     MakeImage("Picture", card, "daily_reminder", {0, 170}, {440, 440});
-    Text* text = Label("Text", card, {0, -150}, {960, 190}, 62, kPanelInk, false);
+    Text* text = FittedLabel("Text", card, {0, -150}, {960, 190}, 62, kPanelInk, false);
     text->wrap = true;
     text->SetTerm("PUBLIC_TEXT_DAILYTIP");
     tip->btnConfirm = MakeButton("BtnConfirm", card, "btn_green", {0, -380}, {720, 210});

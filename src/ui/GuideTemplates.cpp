@@ -18,6 +18,7 @@
 #include "ui/ColumnFit.h"
 #include "ui/DialogTemplates.h"
 #include "ui/PropItem.h"
+#include "ui/ScreenTemplates.h"
 #include "ui/UIGame.h"
 #include "ui/UITipHelp.h"
 #include "ui/UiPalette.h"
@@ -38,7 +39,6 @@ using engine::ui::Node;
 namespace guide_templates {
 namespace {
 
-constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
 constexpr float kTitleY = 1150.0f;
 constexpr float kPanelY = 975.0f;
 constexpr Vec2 kPanelSize{1260, 250};
@@ -49,18 +49,6 @@ constexpr Color kShade = Color(0.03f, 0.03f, 0.12f, 0.78f);
 constexpr Vec2 kHandSize{240, 240};
 constexpr Vec2 kDragTip{-52, 96};
 constexpr Vec2 kTapTip{-52, 96};
-
-// Keeps a node's place measured from the column's top or bottom edge.
-void PinTop(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
-}
-void PinBottom(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
-}
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
             const char* term) {
@@ -100,10 +88,10 @@ GameObject* BuildBoardPage(GameObject* content, UITipHelp* help) {
     Text* title =
         Label("Title", column, {0, kTitleY}, {820, 130}, 84, palette::kCream, "PUBLIC_TEXT_GUIDE_TITLE");
     title->wrap = false;
-    PinTop(title->gameObject());
+    ColumnFit::PinToTop(title->gameObject());
     engine::Button* skip = MakeButton("BtnClose", column, "btn_close", {580, kTitleY}, {150, 150});
     skip->GetComponent<Image>()->type = Image::Type::Simple;
-    PinTop(skip->gameObject());
+    ColumnFit::PinToTop(skip->gameObject());
     help->backButton = skip;
 
     Image* panel =
@@ -117,7 +105,7 @@ GameObject* BuildBoardPage(GameObject* content, UITipHelp* help) {
     Text* step = Label("Step", badge->gameObject(), {0, 4}, {130, 100}, 54, palette::kCream, nullptr);
     step->SetText("1/4");
     help->textStep = step;
-    PinTop(panel->gameObject());
+    ColumnFit::PinToTop(panel->gameObject());
 
     engine::Resources& resources = engine::Application::Current().resources();
     GameObject* board = resources.Instantiate("Prefabs/MainMap", column);
@@ -136,7 +124,7 @@ GameObject* BuildBoardPage(GameObject* content, UITipHelp* help) {
     map->spawnLocations.emplace_back(slot->gameObject());
 
     GameObject* props = Node("Props", column, {0, UIGame::kClassicPropsY}, {1440, 240});
-    PinBottom(props);
+    ColumnFit::PinToBottom(props);
     if (GameObject* item = resources.Instantiate("Prefabs/PropRotate", props)) {
         item->transform().SetAnchoredPosition({UIGame::kRotatePropX, 0});
         if (auto* prop = item->GetComponent<PropItem>()) {
@@ -202,16 +190,9 @@ GameObject* BuildClosingPage(GameObject* content, UITipHelp* help) {
 
 GameObject* BuildGuide(GameObject* parent) {
     GameObject* root = GameObject::Create("UIGuide", parent);
-    root->transform().StretchToParent();
     // The game screen's own background: the guide looks like the game it teaches. It
     // takes the touches that miss everything else, so a drag off the piece still counts.
-    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
-    background->raycastTarget = true;
-    background->gameObject()->AddComponent<ScreenFill>();
-    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
-    pattern->transform().StretchToParent();
-    pattern->color = Color(1, 1, 1, 0.35f);
-    pattern->raycastTarget = false;
+    AddScreenBackground(root);
 
     auto* help = root->AddComponent<UITipHelp>();
     GameObject* content = Stretched("Content", root);

@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/UiBuild.h"
 #include "ui/ColumnFit.h"
+#include "ui/FittedLabel.h"
 #include "ui/UIHome.h"
 #include "ui/UITrophyDisplay.h"
 #include "ui/UITrophyItem.h"
@@ -42,6 +43,11 @@ using engine::ui::MakeButton;
 using engine::ui::MakeImage;
 using engine::ui::Node;
 
+Text* PlainLabel(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
+                 bool shadow = true) {
+    return FittedLabel(name, parent, at, size, fontSize, colour, shadow, false);
+}
+
 constexpr Color kLavender = Color::Hex(0xB9C3F2);
 // Text on the cream panels.
 constexpr Color kPanelInk = Color::Hex(0x8C5B36);
@@ -49,19 +55,8 @@ constexpr Color kPanelScore = Color::Hex(0x34408F);
 constexpr Color kPanelGold = Color::Hex(0xD98310);
 constexpr Color kDim = Color(0.03f, 0.03f, 0.12f, 0.78f);
 
-Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
-            bool shadow = true) {
-    Text* text = engine::ui::MakeText(name, parent, at, size, fontSize, colour,
-                                      shadow ? std::optional<Color>(palette::kTextShadow) : std::nullopt);
-    text->bestFit = true;
-    text->maxSize = fontSize;
-    text->minSize = fontSize * 0.5f;
-    text->wrap = false;
-    return text;
-}
-
 Text* ButtonLabel(Button* button, Vec2 at, Vec2 size, float fontSize, const char* term) {
-    Text* label = Label("Label", button->gameObject(), at, size, fontSize, Color::White());
+    Text* label = PlainLabel("Label", button->gameObject(), at, size, fontSize, Color::White());
     label->bold = true;
     label->SetTerm(term);
     return label;
@@ -86,8 +81,6 @@ Text* IconLabel(Button* button, const char* icon, float iconSize, float fontSize
     return label;
 }
 
-constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
-
 // The column that a screen's or dialog's content lies on (see ColumnFit).
 GameObject* Column(GameObject* root) {
     GameObject* column = Node("Column", root, {0, 0}, ColumnFit::kColumn);
@@ -100,13 +93,6 @@ GameObject* ColumnContent(GameObject* root) {
     GameObject* content = Node("Content", Column(root), {0, 0}, ColumnFit::kColumn);
     content->transform().StretchToParent();
     return content;
-}
-
-// Keeps a node's place on the 2560-unit column, measured from its top or bottom edge.
-void PinTo(GameObject* go, float edge) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, edge}, {0.5f, edge});
-    go->transform().SetAnchoredPosition({at.x, at.y + (edge > 0.5f ? -kHalfHeight : kHalfHeight)});
 }
 
 // A screen's background covers the whole screen, under a notch too.
@@ -156,32 +142,32 @@ GameObject* BuildHome(GameObject* parent) {
 
     // The top bar: options on the left, coins and the shop on the right.
     home->btnOptioin = RoundIconButton("BtnOptions", content, {-560, 1150}, 170, "icon_settings");
-    PinTo(home->btnOptioin->gameObject(), 1);
+    ColumnFit::PinToTop(home->btnOptioin->gameObject());
     GameObject* coins = Node("Coins", content, {360, 1150}, {400, 120});
-    PinTo(coins, 1);
+    ColumnFit::PinToTop(coins);
     MakeImage("Bg", coins, "progress_bg", {20, 0}, {330, 104}, Image::Type::Sliced);
     MakeImage("Icon", coins, "coin_x128", {-140, 0}, {120, 120});
-    home->textPlayerCoins = Label("TextCoins", coins, {40, 0}, {220, 96}, 64, palette::kCream);
+    home->textPlayerCoins = PlainLabel("TextCoins", coins, {40, 0}, {220, 96}, 64, palette::kCream);
     Button* shop = MakeButton("BtnShop", content, "btn_plus", {620, 1150}, {100, 100});
     shop->GetComponent<Image>()->type = Image::Type::Simple;
-    PinTo(shop->gameObject(), 1);
+    ColumnFit::PinToTop(shop->gameObject());
     home->btnsShop.emplace_back(shop);
 
     // The title.
     MakeImage("Glow", content, "glow_soft", {0, 640}, {1100, 1100})->color = Color(0.55f, 0.62f, 1, 0.35f);
     MakeImage("Logo", content, "logo_ninefold", {0, 640}, {620, 620});
-    Text* title = Label("Title", content, {0, 230}, {1300, 220}, 190, palette::kCream);
+    Text* title = PlainLabel("Title", content, {0, 230}, {1300, 220}, 190, palette::kCream);
     title->bold = true;
     title->SetTerm("PUBLIC_TEXT_TITLE");
-    Label("Tagline", content, {0, 90}, {1200, 100}, 66, kLavender)->SetTerm("PUBLIC_TEXT_HELLO");
+    PlainLabel("Tagline", content, {0, 90}, {1200, 100}, 66, kLavender)->SetTerm("PUBLIC_TEXT_HELLO");
 
     // The best score.
     GameObject* best = Node("Best", content, {0, -200}, {840, 270});
     MakeImage("Card", best, "ui_panel_dark", {0, 0}, {840, 270}, Image::Type::Sliced);
     MakeImage("Crown", best, "icon_crown", {-260, 8}, {170, 170});
-    Text* bestLabel = Label("Label", best, {70, 55}, {480, 80}, 60, kLavender);
+    Text* bestLabel = PlainLabel("Label", best, {70, 55}, {480, 80}, 60, kLavender);
     bestLabel->SetTerm("PUBLIC_TEXT_BEST");
-    home->textBestScore = Label("TextBestScore", best, {70, -30}, {480, 130}, 120, palette::kGold);
+    home->textBestScore = PlainLabel("TextBestScore", best, {70, -30}, {480, 130}, 120, palette::kGold);
     home->textBestScore->bold = true;
 
     // Play, or Continue over a stored game.
@@ -219,7 +205,7 @@ GameObject* BuildHome(GameObject* parent) {
     for (const Piece& piece : pieces) {
         GameObject* group = Node(piece.name, decor, piece.at, {420, 280});
         group->transform().SetLocalRotation(piece.degrees);
-        PinTo(group, 0);
+        ColumnFit::PinToBottom(group);
         for (const Vec2& cell : piece.cells)
             MakeImage("Block", group, piece.sprite, cell, {140, 140})->color = Color(1, 1, 1, 0.85f);
     }
@@ -270,7 +256,7 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
     MakeImage("Card", panel, "ui_panel", {0, 0}, {1180, 1600}, Image::Type::Sliced);
 
     Image* ribbon = MakeImage("Ribbon", panel, newBest ? "ribbon_gold" : "ribbon_red", {0, 790}, {1080, 315});
-    Text* title = Label("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
+    Text* title = PlainLabel("Title", ribbon->gameObject(), {0, 22}, {780, 150}, 100, Color::White());
     title->bold = true;
     title->SetTerm(newBest ? "PUBLIC_TEXT_NEWBEST" : "PUBLIC_TEXT_GAMEOVER");
 
@@ -279,7 +265,7 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
         MakeImage("Rays", panel, "light_rays", {0, kTrophyY}, {920, 920})->color = Color(1, 1, 1, 0.9f);
     win->imgTrophy = MakeImage("Trophy", panel, "1x-trophy_001", {0, kTrophyY}, {390, 390});
     win->imgTrophy->preserveAspect = true;
-    Text* newTrophy = Label("NewTrophy", panel, {0, 268}, {900, 80}, 58, kPanelGold, false);
+    Text* newTrophy = PlainLabel("NewTrophy", panel, {0, 268}, {900, 80}, 58, kPanelGold, false);
     newTrophy->bold = true;
     newTrophy->outlineColor = Color::White();
     newTrophy->outlineWidth = 4;
@@ -287,9 +273,9 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
     newTrophy->gameObject()->SetActive(false);
     win->goNewTrophy = newTrophy->gameObject();
 
-    Label("ScoreLabel", panel, {0, 178}, {800, 80}, 64, kPanelInk, false)->SetTerm("PUBLIC_TEXT_SCORE");
+    PlainLabel("ScoreLabel", panel, {0, 178}, {800, 80}, 64, kPanelInk, false)->SetTerm("PUBLIC_TEXT_SCORE");
     win->textScore =
-        Label("TextScore", panel, {0, 45}, {1000, 210}, 200, newBest ? kPanelGold : kPanelScore, false);
+        PlainLabel("TextScore", panel, {0, 45}, {1000, 210}, 200, newBest ? kPanelGold : kPanelScore, false);
     win->textScore->bold = true;
     if (newBest) {
         // The new best is the score itself: stars take the place of the best line.
@@ -301,7 +287,7 @@ GameObject* BuildResult(GameObject* parent, bool newBest) {
         GameObject* best = Node("Best", panel, {0, -115}, {700, 110});
         MakeImage("Bg", best, "progress_bg", {0, 0}, {560, 110}, Image::Type::Sliced);
         MakeImage("Crown", best, "icon_crown", {-200, 4}, {100, 100});
-        win->textBestSocre = Label("TextBestScore", best, {40, 0}, {380, 96}, 76, palette::kGold);
+        win->textBestSocre = PlainLabel("TextBestScore", best, {40, 0}, {380, 96}, 76, palette::kGold);
         win->textBestSocre->bold = true;
     }
 
@@ -327,7 +313,7 @@ GameObject* BuildTrophyItem(GameObject* parent) {
     item->trophyIcon = MakeImage("Icon", root, "1x-trophy_001", {0, 50}, {256, 256});
     item->trophyIconGrey = MakeImage("IconGrey", root, "1x-trophy_grey_001", {0, 50}, {256, 256});
     MakeImage("ScoreBg", root, "progress_bg", {0, -150}, {300, 90}, Image::Type::Sliced);
-    item->targetScoreText = Label("TextScore", root, {0, -150}, {260, 80}, 60, palette::kCream);
+    item->targetScoreText = PlainLabel("TextScore", root, {0, -150}, {260, 80}, 60, palette::kCream);
     item->targetScoreText->bold = true;
     return root;
 }
@@ -340,16 +326,16 @@ GameObject* BuildTrophyDisplay(GameObject* parent) {
     GameObject* content = ColumnContent(root);
 
     screen->closeButton = RoundIconButton("BtnClose", content, {-560, 1150}, 170, "icon_back");
-    PinTo(screen->closeButton->gameObject(), 1);
+    ColumnFit::PinToTop(screen->closeButton->gameObject());
     Image* ribbon = MakeImage("Ribbon", content, "ribbon_blue", {0, 960}, {1000, 292});
-    Text* title = Label("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 96, Color::White());
+    Text* title = PlainLabel("Title", ribbon->gameObject(), {0, 20}, {720, 140}, 96, Color::White());
     title->bold = true;
     title->SetTerm("PUBLIC_TEXT_TROPHIES");
 
     GameObject* best = Node("Best", content, {0, 740}, {700, 120});
     MakeImage("Bg", best, "progress_bg", {0, 0}, {600, 120}, Image::Type::Sliced);
     MakeImage("Crown", best, "icon_crown", {-220, 4}, {110, 110});
-    screen->bestScoreText = Label("TextBestScore", best, {40, 0}, {400, 100}, 80, palette::kGold);
+    screen->bestScoreText = PlainLabel("TextBestScore", best, {40, 0}, {400, 100}, 80, palette::kGold);
     screen->bestScoreText->bold = true;
 
     GameObject* grid = Node("Trophies", content, {0, -230}, {1320, 1480});

@@ -26,6 +26,7 @@
 #include "ui/ColumnFit.h"
 #include "ui/PropItem.h"
 #include "ui/PropMangager.h"
+#include "ui/ScreenTemplates.h"
 #include "ui/UiPalette.h"
 
 namespace ninefold {
@@ -49,7 +50,6 @@ namespace {
 // The layout on the 1440 x 2560 column, centre origin (see ColumnFit). The header is
 // pinned to the column's top, the props to its bottom; the board and the tray stay in
 // the middle. Everything keeps 40 or more units from the column's edges.
-constexpr float kHalfHeight = ColumnFit::kColumn.y * 0.5f;
 constexpr float kHeaderRowY = 1150.0f;
 constexpr float kScoreY = 985.0f;
 constexpr engine::Vec2 kScoreSize{700, 170};
@@ -69,14 +69,10 @@ constexpr float kPropsY = UIGame::kClassicPropsY;
 // Keeps a node's place on the 2560-unit column, measured from the column's top or
 // bottom edge, so it follows that edge on taller screens.
 void PinTop(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    go->transform().SetAnchoredPosition({at.x, at.y - kHalfHeight});
+    ColumnFit::PinToTop(go);
 }
 void PinBottom(GameObject* go) {
-    const Vec2 at = go->transform().AnchoredPosition();
-    go->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    go->transform().SetAnchoredPosition({at.x, at.y + kHalfHeight});
+    ColumnFit::PinToBottom(go);
 }
 
 Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour) {
@@ -145,15 +141,9 @@ GameObject* BuildHolder(const char* name, GameObject* column, bool withTray, boo
 UIGame* UIGame::Build(GameObject* canvas) {
     GameObject* root = GameObject::Create("UIGame", canvas);
     root->SetActive(false);
-    root->transform().StretchToParent();
     // The background, over the whole screen, takes the touches that miss everything
     // else, so that a drag that leaves a piece still reaches the game.
-    Image* background = MakeImage("Background", root, "bg_gradient", {0, 0}, {1440, 2560});
-    background->raycastTarget = true;
-    background->gameObject()->AddComponent<ScreenFill>();
-    Image* pattern = MakeImage("Pattern", background->gameObject(), "bg_pattern", {0, 0}, {1440, 2560});
-    pattern->transform().StretchToParent();
-    pattern->color = Color(1, 1, 1, 0.35f);
+    AddScreenBackground(root);
     UIGame* screen = root->AddComponent<UIGame>();
     engine::Ref<UIGame> self(screen);
 
