@@ -258,9 +258,14 @@ _TTF_Font* Font::Get(Typeface face, int pixelSize) {
         // Mapped, not read: FreeType reads a face's tables piecemeal, and through a file
         // each piece is a seek and a read (a CJK face is some 20 MB of them).
         TTF_Font* font = nullptr;
-        if (!o.mapping.Map(file.path))
+        std::unique_ptr<Mapping>& mapping = mappings_[file.path.string()];
+        if (!mapping) {
+            mapping = std::make_unique<Mapping>();
+            if (!mapping->Map(file.path)) mapping->data = nullptr;
+        }
+        if (!mapping->data)
             font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
-        else if (SDL_RWops* rw = SDL_RWFromConstMem(o.mapping.data, static_cast<int>(o.mapping.size)))
+        else if (SDL_RWops* rw = SDL_RWFromConstMem(mapping->data, static_cast<int>(mapping->size)))
             font = TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index);
         if (!font) {
             LogWarning("Cannot open the font " + file.path.string() + ": " + TTF_GetError());

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -114,7 +115,6 @@ class Font {
         ~Mapping();
     };
     struct Open {
-        Mapping mapping;  // declared first: it outlives the face
         _TTF_Font* font = nullptr;
         int size = 0;
         bool tried = false;
@@ -131,6 +131,9 @@ class Font {
     bool ttf_ = false;
     bool triedInit_ = false;
     std::vector<Typeface> absent_;
+    // One mapping per file, whichever faces of a collection are open: declared before
+    // the faces, so it outlives them.
+    std::unordered_map<std::string, std::unique_ptr<Mapping>> mappings_;
     std::array<Open, static_cast<size_t>(Typeface::Count)> open_{};
     std::unordered_map<uint64_t, int> advances_;       // typeface, size and code point
     std::unordered_map<uint64_t, Typeface> resolved_;  // chain and code point
