@@ -65,10 +65,12 @@ size_t RasteriseShown(engine::Application& app, engine::Font& fonts) {
         request.face = fit.face;
         request.pixelSize = std::max(1, static_cast<int>(std::lround(fit.size * shown.pixelsPerUnit)));
         const engine::Rect rect = text.transform().LocalRect();
-        request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width * shown.pixelsPerUnit + 0.5f)) : 0;
+        request.wrapWidth =
+            text.wrap ? std::max(1, static_cast<int>(rect.width * shown.pixelsPerUnit + 0.5f)) : 0;
         request.lineSpacing = text.lineSpacing;
         int w = 0, h = 0, pad = 0;
-        if (engine::RasterizeCoverage(fonts, request, coverage, w, h, pad)) pixels += static_cast<size_t>(w) * h;
+        if (engine::RasterizeCoverage(fonts, request, coverage, w, h, pad))
+            pixels += static_cast<size_t>(w) * h;
     }
     return pixels;
 }
@@ -108,9 +110,12 @@ void BM_CjkFaceMemory(benchmark::State& state) {
         fonts.Ready();
         benchmark::DoNotOptimize(fonts.LayOut("Play", engine::FontFace::Regular, 40, 0, 1));
         const std::pair<const char*, engine::FontFace> faces[] = {
-            {"SC", engine::FontFace::Simplified}, {"TC", engine::FontFace::Traditional},
-            {"JP", engine::FontFace::Japanese},   {"KR", engine::FontFace::Korean},
-            {"SC_Bold", engine::FontFace::SimplifiedBold}, {"JP_Bold", engine::FontFace::JapaneseBold}};
+            {"SC", engine::FontFace::Simplified},
+            {"TC", engine::FontFace::Traditional},
+            {"JP", engine::FontFace::Japanese},
+            {"KR", engine::FontFace::Korean},
+            {"SC_Bold", engine::FontFace::SimplifiedBold},
+            {"JP_Bold", engine::FontFace::JapaneseBold}};
         for (const auto& [name, face] : faces) {
             const double before = StatusMb("VmRSS:");
             std::vector<uint8_t> coverage;

@@ -19,8 +19,8 @@
 #include "progress/RewardType.h"
 #include "ui/ColumnFit.h"
 #include "ui/UILanguageItem.h"
-#include "ui/UITipLanguage.h"
 #include "ui/UIShopItem.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -436,8 +436,8 @@ UIShopItem* MakeShopCard(const char* name, GameObject* parent, Vec2 at, Vec2 siz
     GameObject* row = Node("Row", price->gameObject(), {0, 6}, {pill.x - 30, 100});
     MakeImage("Icon", row, free ? "badge_video" : "coin_x128", {free ? -pill.x * 0.5f + 70 : -70, 0},
               {84, 84});
-    Text* label = Label("Label", row, {free ? 55.0f : 40.0f, 0}, {free ? pill.x - 150 : 160, 90}, 64, Color(1, 1, 1, 1),
-                        free ? "PUBLIC_TEXT_FREE" : nullptr);
+    Text* label = Label("Label", row, {free ? 55.0f : 40.0f, 0}, {free ? pill.x - 150 : 160, 90}, 64,
+                        Color(1, 1, 1, 1), free ? "PUBLIC_TEXT_FREE" : nullptr);
     label->bestFit = true;
     label->maxSize = 64;
     label->minSize = 30;
