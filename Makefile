@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 BUILD_FLAGS ?=
 ASAN_FLAGS ?= -DNINEFOLD_UNITY=ON -DNINEFOLD_DEBUG_INFO=lines
 
-.PHONY: all deps build run test asan asan-build bench fuzz soak clean format levels-check FORCE
+.PHONY: all deps build run test asan asan-build bench fuzz soak text-shots clean format levels-check FORCE
 
 all: build
 
@@ -87,6 +87,10 @@ soak: build
 # game in a window (under xvfb-run without a display), then a table of figures and goals; fails
 # naming any benchmark that failed. BENCH_MIN_TIME: seconds each benchmark runs at least.
 BENCH_MIN_TIME ?= 0.2
+# A picture of every screen the text check visits, in every language: build/screenshots/lang/.
+text-shots: build
+	NINEFOLD_TEXT_SHOTS=1 $(BUILD)/tests/ninefold_tests --gtest_filter='TextCheck.*'
+
 bench: build
 	bench/run-benchmarks $(BUILD) $(BENCH_MIN_TIME)
 

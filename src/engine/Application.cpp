@@ -11,6 +11,8 @@
 
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
+#include "engine/Font.h"
+#include "engine/Languages.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Renderer.h"
@@ -98,8 +100,12 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.resourceDir);
     localization_ = std::make_unique<Localization>();
     localization_->SetStore(prefs_.get());
+    localization_->SetDefaultLanguage(
+        LanguageForLocales(config_.locales ? *config_.locales : SystemLocales()));
     auto terms = config_.resourceDir / "Localization" / "terms.csv";
     if (std::filesystem::exists(terms)) localization_->Load(terms);
+    if (!config_.language.empty() && !localization_->ShowForRun(config_.language))
+        log_.Error("The terms table has no language " + config_.language);
     tweens_ = std::make_unique<TweenManager>();
     audio_ = std::make_unique<Audio>(config_.headless, config_.resourceDir / "Sounds");
 
@@ -223,6 +229,8 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
             screenshotRenderer_ = Renderer::CreateOffscreen(screen_.width, screen_.height, OffscreenKind());
         target = screenshotRenderer_.get();
         if (!target) return false;
+        // The faces the texts were measured with draw them too: opened once.
+        target->ShareFonts(&Storage<Font>());
         target->Resize(screen_.width, screen_.height);
     }
     FitCanvases();

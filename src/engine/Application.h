@@ -11,6 +11,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Coroutine.h"
@@ -50,6 +51,12 @@ struct AppConfig {
     RendererKind renderer = RendererKind::Auto;
     bool logToConsole = true;
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
+    // A language name shown for this run only, over any stored choice; empty: the stored
+    // one, else the system's.
+    std::string language;
+    // The locales the system's language is read from, most wanted first; unset: the
+    // system's own (tests fix them, so the machine's locale never leaks in).
+    std::optional<std::vector<std::string>> locales;
 
     // What the program calls itself; the engine names no program of its own.
     std::string title;             // the window's title

@@ -43,8 +43,12 @@ struct Localization::Impl {
     std::vector<std::string> languages;
     // Per term, one text per language (rows are padded to the number of languages).
     TextMap<std::vector<std::string>> terms;
-    size_t current = 0;   // index into languages; meaningless while languages is empty
-    size_t fallback = 0;  // the English column, or the first one
+    std::vector<std::string> keys;  // in file order
+    std::string defaultLanguage;
+    std::string runLanguage;
+    std::string reportedStored;  // a stored language the table lacks, once said
+    size_t current = 0;          // index into languages; meaningless while languages is empty
+    size_t fallback = 0;         // the English column, or the first one
     uint64_t version = 1;
     PreferenceStore* store = nullptr;
     // Get is const for its callers, yet each missing key is reported only once.
@@ -60,12 +64,26 @@ struct Localization::Impl {
         return store->GetString(kLanguageKey);
     }
 
-    // After a new table or a new store: the saved choice if the table has it, else the
-    // language already shown if the table still has it, else the first one.
+    // After a new table, store or default: the language shown for this run, else the
+    // stored choice if the table has it, else the language already shown if the table
+    // still has it, else the default, else English (or the first column).
     void ChooseLanguage(const std::string& previous) {
-        int index = Find(SavedLanguage());
+        if (languages.empty()) return;
+        int index = Find(runLanguage);
+        if (index < 0) {
+            const std::string saved = SavedLanguage();
+            index = Find(saved);
+            if (index < 0 && !saved.empty() && reportedStored != saved) {
+                reportedStored = saved;
+                const int shown = Find(defaultLanguage);
+                LogWarning("The stored language " + saved + " is not in the terms table; showing " +
+                           languages[shown < 0 ? fallback : static_cast<size_t>(shown)]);
+                index = shown;
+            }
+        }
         if (index < 0) index = Find(previous);
-        current = index < 0 ? 0 : static_cast<size_t>(index);
+        if (index < 0) index = Find(defaultLanguage);
+        current = index < 0 ? fallback : static_cast<size_t>(index);
     }
 
     bool Build(const Csv::Result& csv);
@@ -82,6 +100,7 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
 
     languages.clear();
     terms.clear();
+    keys.clear();
     current = fallback = 0;
     if (csv.rows.empty()) {
         LogError("The terms table has no header row");
@@ -128,10 +147,17 @@ bool Localization::Impl::Build(const Csv::Result& csv) {
         }
         if (row.size() > header.size()) warn(line, key + " has more texts than the table has languages");
         std::vector<std::string> texts(languages.size());
-        for (size_t l = 0; l < columns.size(); ++l)
+        std::string untranslated;
+        for (size_t l = 0; l < columns.size(); ++l) {
             if (columns[l] < row.size()) texts[l] = row[columns[l]];
+            if (texts[l].empty()) untranslated += (untranslated.empty() ? "" : ", ") + languages[l];
+        }
+        // Shown in English (or as its key) there; one line per term says where.
+        if (!untranslated.empty()) warn(line, key + " has no text in " + untranslated);
         if (!terms.emplace(key, std::move(texts)).second)
             warn(line, "duplicate term " + key + "; the first is kept");
+        else
+            keys.push_back(key);
     }
     if (warnings > kMaxRowWarnings)
         LogWarning("The terms table has " + std::to_string(warnings - kMaxRowWarnings) +
@@ -182,6 +208,7 @@ const std::string& Localization::CurrentLanguage() const {
 bool Localization::SetLanguage(const std::string& language) {
     const int index = impl_->Find(language);
     if (index < 0) return false;
+    impl_->runLanguage.clear();
     if (static_cast<size_t>(index) != impl_->current) {
         impl_->current = static_cast<size_t>(index);
         ++impl_->version;
@@ -208,6 +235,26 @@ std::string Localization::Get(std::string_view term) const {
     if (!texts[impl_->current].empty()) return texts[impl_->current];
     if (!texts[impl_->fallback].empty()) return texts[impl_->fallback];
     return std::string(term);
+}
+
+void Localization::SetDefaultLanguage(std::string language) {
+    impl_->defaultLanguage = std::move(language);
+    const size_t before = impl_->current;
+    impl_->ChooseLanguage({});
+    if (impl_->current != before) ++impl_->version;
+}
+
+bool Localization::ShowForRun(const std::string& language) {
+    if (impl_->Find(language) < 0) return false;
+    impl_->runLanguage = language;
+    const size_t before = impl_->current;
+    impl_->ChooseLanguage({});
+    if (impl_->current != before) ++impl_->version;
+    return true;
+}
+
+const std::vector<std::string>& Localization::Keys() const {
+    return impl_->keys;
 }
 
 bool Localization::Has(std::string_view term) const {

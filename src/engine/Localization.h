@@ -31,12 +31,20 @@ class Localization {
     const std::vector<std::string>& Languages() const;
     // Empty only while no table with a language is loaded.
     const std::string& CurrentLanguage() const;
-    // False for a language the table does not have.
+    // The player's choice: shown and stored. False for a language the table does not have.
     bool SetLanguage(const std::string& language);
+    // The language shown while nothing is stored (the system's, on a first start); never
+    // stored. An empty name or one the table lacks leaves English (or the first column).
+    void SetDefaultLanguage(std::string language);
+    // Shows a language for this run only, above any stored choice, without storing it;
+    // the next SetLanguage ends it. False for a language the table does not have.
+    bool ShowForRun(const std::string& language);
     // The text of a term in the current language; an empty cell falls back to English
     // (or the first language), then to the key. A missing term answers its key.
     std::string Get(std::string_view term) const;
     bool Has(std::string_view term) const;
+    // Every term key, in the table's order.
+    const std::vector<std::string>& Keys() const;
     // Grows whenever the language changes or the table reloads; bound texts compare it.
     uint64_t Version() const;
 

@@ -54,7 +54,22 @@ class Mesh {
 };
 
 enum class TextEffect { None, Outline, Blur };
-enum class FontFace { Regular, Bold, Cjk };
+// The chain of typefaces a text is drawn with: a writing system's plain or bold faces,
+// each chain going on with faces that fill in the characters its first face lacks
+// (Font.cpp lists them). Regular and Bold are the English ones.
+enum class FontFace : uint8_t {
+    Regular,
+    Bold,
+    CyrillicBold,
+    Simplified,
+    SimplifiedBold,
+    Traditional,
+    TraditionalBold,
+    Japanese,
+    JapaneseBold,
+    Korean,
+    KoreanBold,
+};
 
 // What a text raster is cached by.
 struct TextRaster {
@@ -168,6 +183,9 @@ class Renderer {
     virtual TextImage RasterizeText(const TextRaster& request) = 0;
     void DrawText(const Mesh& mesh, const TextImage& image, const DrawItem& item);
     virtual Font& Fonts() = 0;
+    // Draws with these fonts (owned elsewhere, and outliving this renderer) in place of
+    // its own: a screenshot's renderer shares the faces its texts were measured with.
+    void ShareFonts(Font* fonts) { sharedFonts_ = fonts; }
 
     // What the last Render found and did.
     struct FrameReport {
@@ -207,6 +225,7 @@ class Renderer {
     size_t CommonPrefix() const { return commonPrefix_; }
 
     Affine worldToPixels_;
+    Font* sharedFonts_ = nullptr;
 
   private:
     void Record(const Mesh& mesh, const Texture2D* texture, uint64_t textHandle, const DrawItem& item);

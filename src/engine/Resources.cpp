@@ -29,7 +29,19 @@ GameObject* Resources::Instantiate(std::string_view name, GameObject* parent) {
         LogError("No template named " + std::string(name));
         return nullptr;
     }
+    instantiated_.insert(it->first);
     return it->second(parent);
+}
+
+std::vector<std::string> Resources::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : templates_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Resources::WasInstantiated(std::string_view name) const {
+    return instantiated_.count(std::string(name)) > 0;
 }
 
 void Resources::ReplaceFromFolder(std::filesystem::path folder, std::vector<std::string> entries) {

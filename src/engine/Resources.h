@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -30,6 +31,10 @@ class Resources {
     bool HasTemplate(std::string_view name) const;
     // Runs the template's builder; nullptr (and an error line) for an unknown name.
     GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr);
+    // Every registered name, sorted; and whether a name has been instantiated since this
+    // started (for checks that every template is reached).
+    std::vector<std::string> TemplateNames() const;
+    bool WasInstantiated(std::string_view name) const;
 
     // Reads the top-level entries of the root named in `entries` ("Config", a file
     // name) from folder instead, each as a whole: what folder lacks is missing, even
@@ -88,6 +93,7 @@ class Resources {
     std::filesystem::path replacement_;
     std::vector<std::string> replaced_;
     std::unordered_map<std::string, Builder> templates_;
+    std::unordered_set<std::string> instantiated_;
     bool listed_ = false;
     std::vector<SpriteEntry> sprites_;
     std::vector<std::string> spriteNames_;

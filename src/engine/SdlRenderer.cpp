@@ -626,7 +626,7 @@ TextImage SdlRenderer::RasterizeText(const TextRaster& request) {
 
     ++stats_.textRasters;
     int w = 0, h = 0, pad = 0;
-    if (!RasterizeCoverage(*fonts_, request, coverageScratch_, w, h, pad)) return {};
+    if (!RasterizeCoverage(Fonts(), request, coverageScratch_, w, h, pad)) return {};
     pixelScratch_.resize(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < coverageScratch_.size(); ++i) {
         Uint32 a = coverageScratch_[i];

@@ -38,7 +38,7 @@ class SdlRenderer final : public Renderer {
     std::shared_ptr<Texture2D> Capture() override;
 
     TextImage RasterizeText(const TextRaster& request) override;
-    Font& Fonts() override { return *fonts_; }
+    Font& Fonts() override { return sharedFonts_ ? *sharedFonts_ : *fonts_; }
 
     // Draws the sprites found in the atlas pages under dir from those pages (none found:
     // every texture stays its own).

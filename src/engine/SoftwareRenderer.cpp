@@ -809,7 +809,7 @@ TextImage SoftwareRenderer::RasterizeText(const TextRaster& request) {
     }
     ++stats_.textRasters;
     int w = 0, h = 0, pad = 0;
-    if (!RasterizeCoverage(*fonts_, request, coverageScratch_, w, h, pad)) return {};
+    if (!RasterizeCoverage(Fonts(), request, coverageScratch_, w, h, pad)) return {};
     TextEntry entry;
     entry.hash = hash;
     entry.handle = nextTextHandle_++;

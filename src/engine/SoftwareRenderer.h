@@ -37,7 +37,7 @@ class SoftwareRenderer final : public Renderer {
     bool SavePng(const std::filesystem::path& file) override;
     std::shared_ptr<Texture2D> Capture() override;
     TextImage RasterizeText(const TextRaster& request) override;
-    Font& Fonts() override { return *fonts_; }
+    Font& Fonts() override { return sharedFonts_ ? *sharedFonts_ : *fonts_; }
 
     // Caps of the scaled-image cache (by default: four outputs' worth of pixels).
     void SetScaledCacheLimit(size_t bytes, size_t entries);

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "engine/Languages.h"
 #include "engine/Localization.h"
 
 namespace engine {
@@ -105,34 +106,50 @@ void Text::OnEnable() {
     RefreshIfLanguageChanged();
 }
 
+std::string_view Text::ShownLanguage() const {
+    if (!language.empty()) return language;
+    Application* a = gameObject() ? &app() : Application::CurrentOrNull();
+    return a ? std::string_view(a->localization().CurrentLanguage()) : std::string_view();
+}
+
+// The chain depends on the language shown, for plain texts too: a score keeps the
+// English faces, a Japanese name takes the Japanese ones.
 FontFace Text::Face(Font& fonts) const {
-    if (!faceKnown_ || faceBold_ != bold) {
-        face_ = fonts.FaceFor(text_, bold);
+    Application* a = gameObject() ? &app() : Application::CurrentOrNull();
+    const uint64_t version = a ? a->localization().Version() : 0;
+    if (!faceKnown_ || faceBold_ != bold || faceVersion_ != version || faceLanguage_ != language) {
+        face_ = fonts.FaceFor(text_, bold, ScriptOf(ShownLanguage()));
         faceBold_ = bold;
+        faceVersion_ = version;
+        faceLanguage_ = language;
         faceKnown_ = true;
     }
     return face_;
 }
 
+// The renderer's fonts where there is one, so faces are opened once for measuring and
+// drawing alike.
 Font* Text::MeasuringFonts() const {
     Application* a = gameObject() ? &app() : Application::CurrentOrNull();
     if (!a) return nullptr;
-    Font& fonts = a->Storage<Font>();
+    Font& fonts = a->renderer() ? a->renderer()->Fonts() : a->Storage<Font>();
     return fonts.Ready() ? &fonts : nullptr;
 }
 
 float Text::PreferredWidth() const {
     float wrapWidth = wrap ? transform().LocalRect().width : 0;
+    Font* fonts = MeasuringFonts();
+    const FontFace face = fonts ? Face(*fonts) : FontFace::Regular;
     if (measure_.valid && measure_.fontSize == fontSize && measure_.lineSpacing == lineSpacing &&
-        measure_.wrapWidth == wrapWidth)
+        measure_.wrapWidth == wrapWidth && measure_.face == face)
         return measure_.width;
     measure_ = {};
+    measure_.face = face;
     measure_.fontSize = fontSize;
     measure_.lineSpacing = lineSpacing;
     measure_.wrapWidth = wrapWidth;
     measure_.valid = true;
     if (text_.empty() || fontSize <= 0) return 0;
-    Font* fonts = MeasuringFonts();
     if (!fonts) {
         // No font to measure with: a fair guess keeps layouts sensible headless.
         measure_.width = CodePointCount(text_) * fontSize * 0.55f;
@@ -142,7 +159,6 @@ float Text::PreferredWidth() const {
     // Canvas units measure like pixels at scale one.
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
     float k = fontSize / static_cast<float>(px);
-    FontFace face = Face(*fonts);
     TextLayout line = fonts->LayOut(text_, face, px, 0, lineSpacing);
     TextLayout wrapped =
         wrapWidth > 0 ? fonts->LayOut(text_, face, px, static_cast<int>(wrapWidth / k), lineSpacing) : line;
@@ -158,9 +174,11 @@ float Text::PreferredHeight() const {
 
 float Text::BestFitSize(Font& fonts, FontFace face, Rect rect, float ppu) const {
     if (fit_.valid && fit_.rectSize == rect.Size() && fit_.pixelsPerUnit == ppu && fit_.minSize == minSize &&
-        fit_.maxSize == maxSize && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing)
+        fit_.maxSize == maxSize && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.face == face)
         return fit_.size;
-    int lo = std::max(1, static_cast<int>(std::floor(minSize * ppu)));
+    // The 60 % floor rounds up, so a text at the floor is never drawn below it.
+    int lo = std::max(1, static_cast<int>(std::max(std::floor(minSize * ppu),
+                                                   std::ceil(maxSize * kMinFitShare * ppu - 1e-3f))));
     int hi = std::max(lo, static_cast<int>(std::floor(maxSize * ppu)));
     int wrapPx = wrap ? static_cast<int>(rect.width * ppu + 0.5f) : 0;
     const float roomW = rect.width * ppu + 0.5f, roomH = rect.height * ppu + 0.5f;
@@ -207,8 +225,41 @@ float Text::BestFitSize(Font& fonts, FontFace face, Rect rect, float ppu) const 
             }
         }
     }
-    fit_ = {true, rect.Size(), ppu, minSize, maxSize, lineSpacing, wrap, best / ppu};
+    fit_ = {true, rect.Size(), ppu, minSize, maxSize, lineSpacing, wrap, face, best / ppu};
     return fit_.size;
+}
+
+Text::Fit Text::Measure(float ppu) const {
+    Fit fit;
+    Font* fonts = MeasuringFonts();
+    const Rect rect = transform().LocalRect();
+    fit.room = rect.Size();
+    if (!fonts || !(ppu > 0) || !std::isfinite(ppu)) return fit;
+    fit.measured = true;
+    const FontFace face = Face(*fonts);
+    fit.face = face;
+    fit.wanted = bestFit ? maxSize : fontSize;
+    fit.size = bestFit ? BestFitSize(*fonts, face, rect, ppu) : fontSize;
+    fit.missing = fonts->Missing(text_, face);
+    if (text_.empty()) return fit;
+    // As Draw rasterises it: the whole pixel size, wrapped at the rectangle's width.
+    const int px = std::max(1, static_cast<int>(std::lround(fit.size * ppu)));
+    const int wrapPx = wrap ? std::max(1, static_cast<int>(rect.width * ppu + 0.5f)) : 0;
+    TextLayout layout = fonts->LayOut(text_, face, px, wrapPx, lineSpacing);
+    size_t shown = layout.lines.size();
+    if (!verticalOverflow) {
+        const int maxHeight = std::max(1, static_cast<int>(rect.height * ppu + 0.5f));
+        while (shown > 0 && layout.fontHeight + static_cast<int>(shown - 1) * layout.lineHeight > maxHeight)
+            --shown;
+    }
+    fit.lines = shown;
+    fit.droppedLines = layout.lines.size() - shown;
+    fit.brokeWord = layout.brokeWord;
+    const int usedH = shown ? layout.fontHeight + static_cast<int>(shown - 1) * layout.lineHeight : 0;
+    int usedW = 0;
+    for (size_t i = 0; i < shown; ++i) usedW = std::max(usedW, layout.lines[i].width);
+    fit.used = {usedW / ppu, usedH / ppu};
+    return fit;
 }
 
 void Text::Draw(Renderer& renderer, const DrawItem& item) const {

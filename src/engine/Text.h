@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -34,9 +35,15 @@ class Text : public Graphic {
     bool verticalOverflow = true;  // false: lines below the rectangle are dropped
     bool bold = false;
     float lineSpacing = 1;
-    bool bestFit = false;  // shrink (down to minSize) until the text fits
+    // Shrink from maxSize until the text fits, to minSize and never below kMinFitShare of
+    // maxSize: smaller than that, a label reads as a mistake.
+    bool bestFit = false;
     float minSize = 10;
     float maxSize = 40;
+    static constexpr float kMinFitShare = 0.6f;
+    // The language whose faces draw the text (a language list shows each name in its
+    // own); empty: the language shown.
+    std::string language;
     std::optional<Color> outlineColor;
     float outlineWidth = 2;            // canvas units
     std::optional<Color> shadowColor;  // a soft drop shadow
@@ -63,6 +70,21 @@ class Text : public Graphic {
     // The size best fit chose when the text was last drawn (canvas units); 0 before.
     float FittedSize() const { return fit_.valid ? fit_.size : 0; }
 
+    // How the text lays out in its rectangle at pixelsPerUnit, as it would be drawn:
+    // for checks that every text fits, without drawing.
+    struct Fit {
+        bool measured = false;  // false without fonts
+        float size = 0;         // canvas units: fontSize, or the size best fit chose
+        float wanted = 0;       // fontSize, or maxSize under best fit
+        Vec2 used;              // canvas units taken by the lines drawn
+        Vec2 room;              // the rectangle
+        size_t lines = 0, droppedLines = 0;
+        bool brokeWord = false;
+        std::vector<uint32_t> missing;  // characters no face of the chain has
+        FontFace face = FontFace::Regular;
+    };
+    Fit Measure(float pixelsPerUnit) const;
+
     void Draw(Renderer& renderer, const DrawItem& item) const override;
 
   protected:
@@ -73,6 +95,7 @@ class Text : public Graphic {
     void RefreshIfLanguageChanged();
     void TextChanged();
     FontFace Face(Font& fonts) const;
+    std::string_view ShownLanguage() const;
     float BestFitSize(Font& fonts, FontFace face, Rect rect, float pixelsPerUnit) const;
     Font* MeasuringFonts() const;
 
@@ -87,17 +110,21 @@ class Text : public Graphic {
     mutable bool faceKnown_ = false;
     mutable bool faceBold_ = false;
     mutable FontFace face_ = FontFace::Regular;
+    mutable uint64_t faceVersion_ = 0;  // the localization's version the face was chosen at
+    mutable std::string faceLanguage_;
     struct FitCache {
         bool valid = false;
         Vec2 rectSize;
         float pixelsPerUnit = 0, minSize = 0, maxSize = 0, lineSpacing = 0;
         bool wrap = false;
+        FontFace face = FontFace::Regular;
         float size = 0;
     };
     mutable FitCache fit_;
     struct MeasureCache {
         bool valid = false;
         float fontSize = 0, lineSpacing = 0, wrapWidth = 0;
+        FontFace face = FontFace::Regular;
         float width = 0, height = 0;
     };
     mutable MeasureCache measure_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/Font.h"
 
@@ -70,8 +71,6 @@ bool SameTextRaster(const TextRaster& a, const TextRaster& b) {
 
 bool RasterizeCoverage(Font& fonts, const TextRaster& request, std::vector<uint8_t>& coverage, int& width,
                        int& height, int& padding) {
-    TTF_Font* font = fonts.Get(request.face, request.pixelSize);
-    if (!font) return false;
     TextLayout layout =
         fonts.LayOut(request.text, request.face, request.pixelSize, request.wrapWidth, request.lineSpacing);
     size_t lineCount = layout.lines.size();
@@ -89,39 +88,48 @@ bool RasterizeCoverage(Font& fonts, const TextRaster& request, std::vector<uint8
     int h = std::min(blockH + 2 * pad, kMaxTextureSide);
     coverage.assign(static_cast<size_t>(w) * h, 0);
 
-    int outline = request.effect == TextEffect::Outline ? request.effectSize : 0;
-    if (outline > 0) TTF_SetFontOutline(font, outline);
+    const int outline = request.effect == TextEffect::Outline ? request.effectSize : 0;
+    std::string piece;
     for (size_t i = 0; i < lineCount; ++i) {
         const TextLine& line = layout.lines[i];
-        if (line.text.empty()) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!glyphs) continue;
-        SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
-                                ? glyphs
-                                : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) {
-            int slack = layout.width - line.width;
-            int x0 = pad - outline + (request.align == 1 ? slack / 2 : request.align == 2 ? slack : 0);
-            int y0 = pad - outline + static_cast<int>(i) * layout.lineHeight;
-            SDL_LockSurface(argb);
-            for (int y = 0; y < argb->h; ++y) {
-                int ty = y0 + y;
-                if (ty < 0 || ty >= h) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                  y * argb->pitch);
-                uint8_t* out = &coverage[static_cast<size_t>(ty) * w];
-                for (int x = 0; x < argb->w; ++x) {
-                    int tx = x0 + x;
-                    if (tx < 0 || tx >= w) continue;
-                    out[tx] = std::max(out[tx], static_cast<uint8_t>(row[x] >> 24));
+        const int slack = layout.width - line.width;
+        const int lineX = pad - outline + (request.align == 1 ? slack / 2 : request.align == 2 ? slack : 0);
+        for (const TextRun& run : line.runs) {
+            TTF_Font* font = fonts.Get(run.face, request.pixelSize);
+            if (!font) continue;
+            piece.assign(line.text, run.begin, run.end - run.begin);
+            if (piece.find_first_not_of(' ') == std::string::npos) continue;
+            if (outline > 0) TTF_SetFontOutline(font, outline);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255});
+            // Faces of one line share its baseline.
+            const int baseline = layout.ascent - TTF_FontAscent(font);
+            if (outline > 0) TTF_SetFontOutline(font, 0);
+            if (!glyphs) continue;
+            SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? glyphs
+                                    : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) {
+                const int x0 = lineX + run.x;
+                const int y0 = pad - outline + static_cast<int>(i) * layout.lineHeight + baseline;
+                SDL_LockSurface(argb);
+                for (int y = 0; y < argb->h; ++y) {
+                    int ty = y0 + y;
+                    if (ty < 0 || ty >= h) continue;
+                    const auto* row = reinterpret_cast<const Uint32*>(
+                        static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                    uint8_t* out = &coverage[static_cast<size_t>(ty) * w];
+                    for (int x = 0; x < argb->w; ++x) {
+                        int tx = x0 + x;
+                        if (tx < 0 || tx >= w) continue;
+                        out[tx] = std::max(out[tx], static_cast<uint8_t>(row[x] >> 24));
+                    }
                 }
+                SDL_UnlockSurface(argb);
+                if (argb != glyphs) SDL_FreeSurface(argb);
             }
-            SDL_UnlockSurface(argb);
-            if (argb != glyphs) SDL_FreeSurface(argb);
+            SDL_FreeSurface(glyphs);
         }
-        SDL_FreeSurface(glyphs);
     }
-    if (outline > 0) TTF_SetFontOutline(font, 0);
     if (request.effect == TextEffect::Blur) BoxBlur(coverage, w, h, std::max(1, request.effectSize / 3));
 
     width = w;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/Languages.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "shell/BotCommand.h"
@@ -66,9 +67,22 @@ OptionTable ProgramOptionTable(ProgramOptions& o) {
                 })
         .Integer("--dpi", "N", "screen density (default 160)", 50, 1000, "a density between 50 and 1000",
                  [&o](long long n) { o.dpi = static_cast<float>(n); })
+        .Custom("--lang", "CODE",
+                "show this language for the run, without storing it:\n"
+                "en, zh-Hans, zh-Hant, ja, ko, de, fr, es, pt or ru",
+                [&o](const std::string& v, std::string& error) {
+                    const engine::LanguageInfo* language = engine::LanguageByCode(v);
+                    if (!language) {
+                        error = fmt::format("--lang: '{}' is not a language code", v);
+                        return false;
+                    }
+                    o.language = std::string(language->name);
+                    return true;
+                })
         .Flag("--showcase", "show the engine showcase instead of the game", o.showcase)
         .Text("--scene", "SCENE",
-              "open on home, game, pause, result, rate, score, collect, clear, guide or daily", o.scene)
+              "open on home, game, pause, result, rate, language, score, collect, clear, guide or daily",
+              o.scene)
         .Flag("--verbose", "write every log line to the terminal too (default: warnings and errors)",
               o.verbose)
         .Flag("--help", "this text", o.help)
@@ -216,6 +230,7 @@ int RunProgram(int argc, char** argv) {
     config.seed = o.seed;
     config.dataDir = o.dataDir;
     config.verbose = o.verbose;
+    config.language = o.language;
 
     try {
         if (!o.screenshot.empty()) return RunScreenshot(o, config);

@@ -25,7 +25,8 @@ struct ProgramOptions {
     bool version = false;
     bool showcase = false;
     bool verbose = false;
-    std::string scene;  // empty: the game opens on its home screen
+    std::string scene;     // empty: the game opens on its home screen
+    std::string language;  // a language name shown for this run only; empty: stored or system's
 };
 
 // Parses the command line; on a bad option writes the reason into error.

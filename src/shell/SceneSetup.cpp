@@ -16,6 +16,7 @@
 #include "ui/UIDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipPause.h"
 #include "ui/UITipRate.h"
 #include "ui/UIWin.h"
@@ -121,6 +122,14 @@ std::string ToRate(engine::Application& app) {
     return hub->uiTipRate ? "" : "the rating dialog could not be opened";
 }
 
+// The language list over the home screen.
+std::string ToLanguage(engine::Application&) {
+    UIControl* hub = UIControl::Instance();
+    if (!hub) return "there is no screen hub";
+    hub->ShowUITipLanguage();
+    return hub->uITipLanguage ? "" : "the language list could not be opened";
+}
+
 // The guide over home: a new player's start opens it, a returning player's asks for it.
 std::string ToGuide() {
     UIControl* hub = UIControl::Instance();
@@ -146,7 +155,7 @@ std::string ToDaily(engine::Application& app) {
 
 const std::vector<std::string>& SceneNames() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> all = {"home", "game", "pause", "result", "rate"};
+        std::vector<std::string> all = {"home", "game", "pause", "result", "rate", "language"};
         for (const std::string& challenge : ChallengeSceneNames()) all.push_back(challenge);
         all.push_back("guide");
         all.push_back("daily");
@@ -179,6 +188,8 @@ std::string SetUpScene(engine::Application& app, const std::string& scene) {
         fault = ToResult(app);
     else if (scene == "rate")
         fault = ToRate(app);
+    else if (scene == "language")
+        fault = ToLanguage(app);
     else if (scene == "guide")
         fault = ToGuide();
     else if (scene == "daily")

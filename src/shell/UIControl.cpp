@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ads/AdHelper.h"
+#include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/BlockAnalytics.h"
@@ -32,6 +33,7 @@
 #include "ui/UITipDailyInformation.h"
 #include "ui/UITipDailyTask.h"
 #include "ui/UITipHelp.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -75,10 +77,20 @@ void UIControl::Init() {
     if (BlockContainerSpawnManager* spawner = BlockContainerSpawnManager::Instance()) spawner->Init();
     if (GameObjectPool* pool = GameObjectPool::Instance()) pool->PreCreateAnim();
     DataGameOpts::Init();
+    gameNotification = std::make_unique<GameNotification>();
     canShowBanner = true;
     if (BlockAnalytics* analytics = BlockAnalytics::Instance()) analytics->Init();
 
     // The ad layer: no network yet, but the banner check is the game's from the start.
+    // Reminders get a text of the moment, in the language shown then.
+    engine::Ref<UIControl> hubRef(this);
+    Vorn::NotificationSettingCallback notificationSetting = [hubRef] {
+        Vorn::VornNotificationSetting setting;
+        setting.on = true;
+        if (UIControl* hub = hubRef.Get()) setting.nofictionText = hub->GetRandomNoticeMesg();
+        engine::LogDebug("ntfSetting.nofictionText:" + setting.nofictionText);
+        return setting;
+    };
     if (AdHelper* ads = AdHelper::Instance()) ads->Init();
     if (AdSdk* sdk = AdSdk::Instance()) {
         sdk->BANNER_POSITION = AdSdk::BannerPosition::Bottom;
@@ -91,6 +103,12 @@ void UIControl::Init() {
             return show;
         });
     }
+    if (Vorn::AdLogicManager* logic = Vorn::AdLogicManager::Instance())
+        logic->Init(adCanvas.Get(), std::move(notificationSetting));
+}
+
+std::string UIControl::GetRandomNoticeMesg() const {
+    return gameNotification ? gameNotification->GetRandomTranslatedMesg() : std::string();
 }
 
 void UIControl::CreateGameMap() {
@@ -275,7 +293,12 @@ void UIControl::ShowUITipScoreRecord() {
 }
 
 void UIControl::ShowUITipLanguage() {
-    ShowLater(uITipLanguage, "UILanguage");
+    Record("UILanguage", {});
+    if (uITipLanguage) return;
+    if (UITipLanguage* dialog = CreateDialog<UITipLanguage>("UILanguage")) {
+        uITipLanguage = dialog;
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowUITipShop() {

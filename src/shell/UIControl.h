@@ -9,12 +9,14 @@
 // opens nothing. Every request is kept in order in `requests`, so that the game's flow
 // can be followed (and tested) whatever is drawn.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Object.h"
+#include "progress/GameNotification.h"
 #include "runtime/Callback.h"
 #include "runtime/Singleton.h"
 
@@ -36,6 +38,7 @@ class UITipReward;
 class UITipScoreRecord;
 class UITipShop;
 class UITipRate;
+class UITipLanguage;
 class UITipTarget;
 class UITipWin;
 class UIDailyChallenge;
@@ -67,6 +70,7 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipRate> uiTipRate;
     engine::Ref<UITipWin> uiTipWin;
     engine::Ref<UITipTarget> uiTipTarget;
+    engine::Ref<UITipLanguage> uITipLanguage;
     engine::Ref<UITipOption> uiTipOption;
     engine::Ref<UITipScoreRecord> uiTipScoreRecord;
     engine::Ref<UITipShop> uiTipShop;
@@ -76,7 +80,6 @@ class UIControl : public Singleton<UIControl> {
     engine::Ref<UITipDailyTask> uiTipDailyTask;
     // Dialogs of screens still to come; their templates are absent until then, so
     // asking for one logs that and opens nothing.
-    engine::Ref<UIFloatDialog> uITipLanguage;
     engine::Ref<UIFloatDialog> uiJigsawAccount;
     engine::Ref<UIFloatDialog> uiJigsawLockTip;
 
@@ -86,6 +89,8 @@ class UIControl : public Singleton<UIControl> {
     bool isMatchWidth = false;
     bool canShowBanner = false;
     std::vector<Request> requests;
+    // The reminders' texts; made in Init.
+    std::unique_ptr<GameNotification> gameNotification;
 
     // The creation step and the start step; the engine calls them.
     void Awake() override;
@@ -126,6 +131,9 @@ class UIControl : public Singleton<UIControl> {
     void ShowUIRewardedVideoNotReady();
     // Plays a rewarded advertisement; onWatched runs only when it was watched to the end.
     void ShowRewardedVideo(const std::string& rewardTag, std::function<void()> onWatched);
+
+    // A reminder text in the language shown; empty before Init.
+    std::string GetRandomNoticeMesg() const;
 
     void OnAdConfigReady();
     void OnAdItemsReady();

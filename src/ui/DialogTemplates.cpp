@@ -6,15 +6,21 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Resources.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
 #include "engine/UiBuild.h"
 #include "progress/RewardType.h"
 #include "ui/ColumnFit.h"
+#include "ui/UILanguageItem.h"
 #include "ui/UIShopItem.h"
+#include "ui/UITipLanguage.h"
 #include "ui/UITipMessage.h"
 #include "ui/UITipOption.h"
 #include "ui/UITipPause.h"
@@ -176,13 +182,12 @@ engine::Toggle* MakeSwitch(const char* name, GameObject* parent, Vec2 at, Vec2 r
 }
 
 // The language button rides the panel's top left corner, across from the close
-// button; it stays hidden until the game has a language dialog.
+// button.
 engine::Button* MakeLanguageButton(GameObject* panel, Vec2 panelSize) {
     engine::Button* button = MakeButton("BtnLanguage", panel, "btn_round",
                                         {-panelSize.x * 0.5f + 40, panelSize.y * 0.5f - 40}, {150, 150});
     button->GetComponent<Image>()->type = Image::Type::Simple;
     MakeImage("Icon", button->gameObject(), "icon_language", {0, 3}, {80, 80});
-    button->gameObject()->SetActive(false);
     return button;
 }
 
@@ -218,6 +223,8 @@ GameObject* BuildRate(GameObject* parent) {
     auto* rate = frame.root->AddComponent<UITipRate>();
     Text* ask = Label("Ask", panel, {0, 190}, {980, 130}, 64, kCreamInk, "PUBLIC_TEXT_RATE_ASK");
     ask->shadowColor.reset();
+    ask->bestFit = true;
+    ask->maxSize = 64;
     GameObject* row = Node("Stars", panel, {0, -20}, {1100, 220});
     constexpr float kStarStep = 205;
     for (int i = 0; i < UITipRate::kStarCount; ++i) {
@@ -234,6 +241,8 @@ GameObject* BuildRate(GameObject* parent) {
     hint->shadowColor.reset();
     hint->color = Color(kCreamInk.r, kCreamInk.g, kCreamInk.b, 0.8f);
     hint->bold = false;
+    hint->bestFit = true;
+    hint->maxSize = 52;
     rate->rateTipGo = hint->gameObject();
     rate->closeButton = MakeCloseButton(panel, kPanelSize);
     rate->anim = AddOpenClose(frame.root, kShadeAlpha);
@@ -246,7 +255,7 @@ GameObject* BuildMessage(GameObject* parent) {
     DialogFrame frame = MakeFrame("UITipMessage", parent, kMessageShade, false);
     Image* board = MakeImage("Board", frame.panel, "toast_bg", {0, 0}, {1120, 300}, Image::Type::Sliced);
     Text* text =
-        Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_NOTICE");
+        Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_MESSAGE");
     text->bestFit = true;
     text->maxSize = 68;
     text->minSize = 36;
@@ -254,6 +263,66 @@ GameObject* BuildMessage(GameObject* parent) {
     message->uiMesgText = text;
     message->anim = AddOpenClose(frame.root, kMessageShade);
     return frame.root;
+}
+
+// The language list: a scrolling column of rows under the title, five in view.
+GameObject* BuildLanguage(GameObject* parent) {
+    DialogFrame frame = MakeFrame("UILanguage", parent, kShadeAlpha, true);
+    constexpr Vec2 kPanelSize{1180, 1400};
+    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_LANGUAGE");
+    auto* dialog = frame.root->AddComponent<UITipLanguage>();
+    dialog->mToggleGroup = frame.root->AddComponent<engine::ToggleGroup>();
+
+    Image* well = MakeImage("ScrollView", panel, "white", {0, -40}, {1040, UITipLanguage::kViewHeight + 30});
+    well->color = Color(kCreamInk.r, kCreamInk.g, kCreamInk.b, 0.1f);
+    well->raycastTarget = true;  // a drag between the rows scrolls too
+    GameObject* viewport = Node("Viewport", well->gameObject(), {0, 0}, {1040, UITipLanguage::kViewHeight});
+    viewport->AddComponent<engine::RectMask2D>();
+    GameObject* content = Node("Content", viewport, {0, 0}, {1000, 0});
+    content->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->transform().SetPivot({0.5f, 1});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 20;
+    layout->padding = {0, 0, 10, 10};
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = well->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+
+    dialog->mScrollRect = scroll;
+    dialog->languageManagerList = content;
+    dialog->closeButton = MakeCloseButton(panel, kPanelSize);
+    dialog->anim = AddOpenClose(frame.root, kShadeAlpha);
+    return frame.root;
+}
+
+// A row of the list: the name at the left, a tick at the right once chosen.
+GameObject* BuildLanguageItem(GameObject* parent) {
+    constexpr Vec2 kSize{980, 190};
+    Image* back = MakeImage("ItemLanguage", parent, "ui_panel_dark", {0, 0}, kSize, Image::Type::Sliced);
+    back->raycastTarget = true;
+    GameObject* root = back->gameObject();
+    Image* box = MakeImage("Box", root, "checkbox_off", {kSize.x * 0.5f - 110, 0}, {110, 110});
+    box->raycastTarget = false;
+    Image* chosen = MakeImage("Chosen", root, "btn_green", {0, 0}, kSize, Image::Type::Sliced);
+    Image* tick = MakeImage("Tick", root, "checkbox_on", {kSize.x * 0.5f - 110, 0}, {110, 110});
+    tick->gameObject()->SetActive(false);
+    Text* name = Label("Name", root, {-90, 6}, {700, 130}, 76, palette::kCream, nullptr);
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    name->wrap = false;
+    name->bestFit = true;
+    name->maxSize = 76;
+    auto* toggle = root->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = back;
+    toggle->graphic = chosen;
+    auto* item = root->AddComponent<UILanguageItem>();
+    item->languageNameText = name;
+    item->mToggle = toggle;
+    item->tick = tick->gameObject();
+    return root;
 }
 
 GameObject* BuildOptions(GameObject* parent) {
@@ -295,6 +364,10 @@ GameObject* BuildStatistics(GameObject* parent) {
     bestLabel->wrap = false;
     stats->bestScoreEverText =
         Label("TextBestScore", best, {90, -34}, {520, 136}, 120, palette::kGold, nullptr);
+    // A best score of any length keeps one line.
+    stats->bestScoreEverText->wrap = false;
+    stats->bestScoreEverText->bestFit = true;
+    stats->bestScoreEverText->maxSize = 120;
     stats->bestScoreEverText->SetText("0");
 
     struct Row {
@@ -353,6 +426,9 @@ UIShopItem* MakeShopCard(const char* name, GameObject* parent, Vec2 at, Vec2 siz
     amount->outlineColor = Color::Hex(0xA65A0A);
     amount->outlineWidth = 4;
     amount->shadowColor.reset();
+    amount->wrap = false;
+    amount->bestFit = true;
+    amount->maxSize = amount->fontSize;
     amount->SetText(count);
     const Vec2 pill{size.x - 70, 124};
     Image* price =
@@ -360,8 +436,8 @@ UIShopItem* MakeShopCard(const char* name, GameObject* parent, Vec2 at, Vec2 siz
     GameObject* row = Node("Row", price->gameObject(), {0, 6}, {pill.x - 30, 100});
     MakeImage("Icon", row, free ? "badge_video" : "coin_x128", {free ? -pill.x * 0.5f + 70 : -70, 0},
               {84, 84});
-    Text* label = Label("Label", row, {40, 0}, {free ? pill.x - 170 : 160, 90}, 64, Color(1, 1, 1, 1),
-                        free ? "PUBLIC_TEXT_FREE" : nullptr);
+    Text* label = Label("Label", row, {free ? 55.0f : 40.0f, 0}, {free ? pill.x - 150 : 160, 90}, 64,
+                        Color(1, 1, 1, 1), free ? "PUBLIC_TEXT_FREE" : nullptr);
     label->bestFit = true;
     label->maxSize = 64;
     label->minSize = 30;
@@ -452,6 +528,8 @@ void RegisterDialogTemplates(engine::Resources& resources) {
     resources.RegisterTemplate("Prefabs/UIPause", BuildPause);
     resources.RegisterTemplate("Prefabs/UITipRate", BuildRate);
     resources.RegisterTemplate("Prefabs/UITipMessage", BuildMessage);
+    resources.RegisterTemplate("Prefabs/UILanguage", BuildLanguage);
+    resources.RegisterTemplate(UILanguageItem::kTemplate, BuildLanguageItem);
     resources.RegisterTemplate("Prefabs/UIOptions", BuildOptions);
     resources.RegisterTemplate("Prefabs/UIStatistics", BuildStatistics);
     resources.RegisterTemplate("Prefabs/UIStore", BuildStore);

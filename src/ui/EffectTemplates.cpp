@@ -115,6 +115,15 @@ engine::Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, fl
     return text;
 }
 
+// Effects show numbers of any length and words of any language on one line: they
+// shrink to fit rather than wrap.
+engine::Text* OneLine(engine::Text* text) {
+    text->wrap = false;
+    text->bestFit = true;
+    text->maxSize = text->fontSize;
+    return text;
+}
+
 engine::CanvasGroup* Group(GameObject* go) {
     auto* group = go->AddComponent<engine::CanvasGroup>();
     group->interactable = false;
@@ -163,7 +172,8 @@ GameObject* BuildScore(GameObject* parent) {
     GameObject* root = EffectRoot("ItemEfScore", parent, {420, 200});
     GameObject* content = ChildAt("Content", root, {0, 0}, {420, 200});
     engine::CanvasGroup* fade = Group(content);
-    Label("TextScore", content, {0, 0}, {420, 200}, 104, palette::kCream, kInkOutline, 7)->SetText("+0");
+    OneLine(Label("TextScore", content, {0, 0}, {420, 200}, 104, palette::kCream, kInkOutline, 7))
+        ->SetText("+0");
 
     engine::Ref<GameObject> c(content);
     engine::Ref<engine::CanvasGroup> f(fade);
@@ -195,10 +205,10 @@ GameObject* BuildCombo(GameObject* parent) {
     GameObject* content = ChildAt("Content", root, {0, 0}, {1000, 700});
     engine::CanvasGroup* fade = Group(content);
     engine::Text* number =
-        Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11);
+        OneLine(Label("TextNumber", content, {0, 60}, {900, 300}, 250, palette::kGold, kBrownOutline, 11));
     number->SetText("x2");
     engine::Text* score =
-        Label("TextScore", content, {0, -150}, {800, 160}, 116, palette::kCream, kInkOutline, 8);
+        OneLine(Label("TextScore", content, {0, -150}, {800, 160}, 116, palette::kCream, kInkOutline, 8));
     score->SetText("+0");
     engine::ParticleBurst* burst = Sparkles(root, 26, 1300);
 
@@ -262,9 +272,10 @@ GameObject* BuildGood(GameObject* parent) {
         Picture("Glow", content, "glow_soft", {0, 30}, {620, 300}, kGoldGlow.WithAlpha(0.35f));
     engine::Image* star = Picture("Star", content, "icon_star", {-190, 50}, {150, 150});
     engine::Text* word =
-        Label("TextGood", content, {60, 50}, {420, 150}, 112, palette::kGold, kBrownOutline, 8);
+        OneLine(Label("TextGood", content, {60, 50}, {420, 150}, 112, palette::kGold, kBrownOutline, 8));
     word->SetTerm("PUBLIC_TEXT_GOOD");
-    Label("TextScore", content, {0, -75}, {500, 120}, 84, palette::kCream, kInkOutline, 6)->SetText("+0");
+    OneLine(Label("TextScore", content, {0, -75}, {500, 120}, 84, palette::kCream, kInkOutline, 6))
+        ->SetText("+0");
 
     engine::Ref<GameObject> c(content), st(star->gameObject());
     engine::Ref<engine::Image> gl(glow);
@@ -305,7 +316,8 @@ GameObject* BuildNoSpace(GameObject* parent) {
     Picture("LineBottom", band, "ef_band_line", {0, -128}, {1800, 14}, palette::kGold);
     GameObject* words = ChildAt("Words", root, {0, 0}, {1400, 240});
     engine::CanvasGroup* wordsFade = Group(words);
-    engine::Text* tip = Label("TextTip", words, {0, 4}, {1400, 200}, 128, palette::kCream, kInkOutline, 8);
+    engine::Text* tip =
+        OneLine(Label("TextTip", words, {0, 4}, {1400, 200}, 128, palette::kCream, kInkOutline, 8));
     tip->SetTerm("PUBLIC_TEXT_NOSPACE");
 
     engine::Ref<GameObject> bd(band), w(words);
@@ -343,7 +355,7 @@ GameObject* BuildNewBest(GameObject* parent) {
         Picture("Glow", content, "glow_soft", {0, 10}, {860, 420}, kGoldGlow.WithAlpha(0.5f));
     GameObject* ribbon = Picture("Ribbon", content, "ef_ribbon", {0, -20}, {740, 190})->gameObject();
     ribbon->GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
-    Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, palette::kCream, kRedOutline, 6)
+    OneLine(Label("TextTip", ribbon, {0, 16}, {560, 120}, 74, palette::kCream, kRedOutline, 6))
         ->SetTerm("PUBLIC_TEXT_NEWBEST");
     engine::Image* crown = Picture("Crown", content, "icon_crown", {0, 115}, {150, 150});
     engine::ParticleBurst* burst = Sparkles(content, 18, 1100);

@@ -159,6 +159,12 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("IconBest", trophy, "icon_crown", {-110, 0}, {96, 96});
     screen->textBestScore = Label("TextBestScore", trophy, {80, 0}, {240, 100}, 64, palette::kGold);
     screen->textBestScore->alignment = engine::TextAnchor::MiddleLeft;
+    // Scores and coins of any length stay on one line, shrinking to fit.
+    for (Text* number : {screen->textBestScore.Get()}) {
+        number->wrap = false;
+        number->bestFit = true;
+        number->maxSize = number->fontSize;
+    }
     screen->goBestScoreTag =
         MakeImage("BestScoreTag", trophy, "icon_star", {-180, 40}, {64, 64})->gameObject();
     PinTop(trophy);
@@ -168,6 +174,9 @@ UIGame* UIGame::Build(GameObject* canvas) {
     MakeImage("CoinsBg", counter, "progress_bg", {0, 0}, {330, 110}, Image::Type::Sliced);
     MakeImage("IconCoin", counter, "coin_x128", {-125, 0}, {110, 110});
     screen->textCoins = Label("TextCoins", counter, {30, 0}, {220, 100}, 60, palette::kCream);
+    screen->textCoins->wrap = false;
+    screen->textCoins->bestFit = true;
+    screen->textCoins->maxSize = 60;
     PinTop(coins);
     engine::Button* shop = MakeButton("BtnShop", coins, "btn_plus", {170, 0}, {100, 100});
     shop->GetComponent<Image>()->type = Image::Type::Simple;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -8,6 +9,8 @@
 
 #include "engine/Application.h"
 #include "engine/Csv.h"
+#include "engine/Font.h"
+#include "engine/Languages.h"
 #include "engine/Localization.h"
 #include "engine/PreferenceStore.h"
 #include "support/GameHarness.h"
@@ -40,31 +43,135 @@ class LocalizationTest : public ::testing::Test {
     Localization terms;
 };
 
-TEST_F(LocalizationTest, ShippedTableHasEveryTermInEveryLanguage) {
+// Checks of the shipped table: whoever adds a term writes it in all ten languages, once.
+class ShippedTermsTest : public LocalizationTest {
+  protected:
+    void SetUp() override {
+        std::ifstream in(kShippedTerms, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        table = engine::Csv::Parse(text);
+        ASSERT_TRUE(table.ok());
+        ASSERT_GT(table.rows.size(), 1u);
+    }
+    // Column of a language code in the header.
+    size_t Column(std::string_view code) const {
+        const engine::LanguageInfo* l = engine::LanguageByCode(code);
+        const auto& header = table.rows.front();
+        return static_cast<size_t>(std::find(header.begin(), header.end(), l->name) - header.begin());
+    }
+    engine::Csv::Result table;
+};
+
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) out.push_back(engine::NextCodePoint(s, i));
+    return out;
+}
+
+std::set<std::string> Placeholders(const std::string& s) {
+    std::set<std::string> out;
+    for (size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open + 1))
+        if (size_t close = s.find('}', open); close != std::string::npos)
+            out.insert(s.substr(open, close - open + 1));
+    return out;
+}
+
+TEST_F(ShippedTermsTest, TenLanguagesEveryCellFilledEveryKeyOnce) {
     ASSERT_TRUE(terms.Load(kShippedTerms));
-    EXPECT_EQ(terms.Languages(), (std::vector<std::string>{"English", kChinese}));
+    std::vector<std::string> codes;
+    for (const auto& name : terms.Languages()) {
+        const engine::LanguageInfo* l = engine::LanguageByName(name);
+        codes.push_back(l ? std::string(l->code) : "?" + name);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "zh-Hans", "zh-Hant", "ja", "ko", "de", "fr", "es", "pt",
+                                               "ru"}));
     EXPECT_EQ(terms.CurrentLanguage(), "English");
     EXPECT_EQ(terms.Get("PUBLIC_TEXT_TITLE"), "Ninefold");
-    EXPECT_EQ(terms.Get("PUBLIC_TEXT_HELLO"), "Drag, drop, clear.");
     ASSERT_TRUE(terms.SetLanguage(kChinese));
     EXPECT_EQ(terms.Get("PUBLIC_TEXT_TITLE"), "九宫方块");
-    EXPECT_EQ(terms.Get("PUBLIC_TEXT_TAPPED"), "已点击 {0} 次");
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(Warnings().empty());
 
-    // Whoever adds a term writes it in every language the game ships, once.
-    std::ifstream in(kShippedTerms, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto table = engine::Csv::Parse(text);
-    ASSERT_TRUE(table.ok());
     std::set<std::string> keys;
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
         SCOPED_TRACE("line " + std::to_string(table.rowLines[r]) + " " + row[0]);
         EXPECT_TRUE(keys.insert(row[0]).second) << "listed twice";
+        EXPECT_EQ(row[0].rfind("PUBLIC_TEXT_", 0), 0u);
         ASSERT_EQ(row.size(), table.rows[0].size());
-        for (const auto& cell : row) EXPECT_FALSE(cell.empty());
+        for (size_t c = 1; c < row.size(); ++c) {
+            EXPECT_FALSE(row[c].empty()) << table.rows[0][c];
+            EXPECT_EQ(Placeholders(row[c]), Placeholders(row[1])) << table.rows[0][c] << ": " << row[c];
+        }
     }
+    EXPECT_EQ(terms.Keys().size(), keys.size());
+}
+
+TEST_F(ShippedTermsTest, EachLanguageWritesInItsOwnScript) {
+    // The game's name may stay in Latin letters where a language keeps it so.
+    const std::vector<std::string> kLatinAllowed = {"Ninefold"};
+    struct Script {
+        const char* code;
+        bool (*own)(char32_t);
+    };
+    auto han = [](char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); };
+    const Script scripts[] = {
+        {"zh-Hans", [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }},
+        {"zh-Hant", [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }},
+        {"ja", [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF); }},
+        {"ko", [](char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }},
+        {"ru", [](char32_t c) { return c >= 0x0400 && c <= 0x04FF; }},
+    };
+    // Simplified-only characters and their Traditional forms, pair by pair.
+    const std::u32string simplified =
+        U"这们为来时个说对过会没还进请让经现动开关长门见间乐书买卖东车鸟鱼点戏币块纪录语视频试级战图设获奖声"
+        U"击载选择优复宫继续画须钱";
+    const std::u32string traditional =
+        U"這們為來時個說對過會沒還進請讓經現動開關長門見間樂書買賣東車鳥魚點戲幣塊紀錄語視頻試級戰圖設獲獎聲"
+        U"擊載選擇優復宮繼續畫須錢";
+    ASSERT_EQ(simplified.size(), traditional.size());
+    for (size_t r = 1; r < table.rows.size(); ++r) {
+        const auto& row = table.rows[r];
+        SCOPED_TRACE(row[0]);
+        for (const Script& script : scripts) {
+            std::string text = row[Column(script.code)];
+            for (const auto& name : kLatinAllowed)
+                for (size_t at; (at = text.find(name)) != std::string::npos;) text.erase(at, name.size());
+            const std::u32string cps = Decode(text);
+            const bool latin = std::any_of(cps.begin(), cps.end(), [](char32_t c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            });
+            const bool own = std::any_of(cps.begin(), cps.end(), script.own);
+            EXPECT_FALSE(latin) << script.code << ": " << row[Column(script.code)];
+            EXPECT_TRUE(own || text.find_first_not_of(" 0123456789{}!?.,:") == std::string::npos)
+                << script.code << ": " << row[Column(script.code)];
+        }
+        for (char32_t c : Decode(row[Column("zh-Hant")]))
+            EXPECT_EQ(simplified.find(c), std::u32string::npos)
+                << "Simplified form in " << row[Column("zh-Hant")];
+        for (char32_t c : Decode(row[Column("zh-Hans")]))
+            EXPECT_EQ(traditional.find(c), std::u32string::npos)
+                << "Traditional form in " << row[Column("zh-Hans")];
+        (void)han;
+    }
+}
+
+TEST_F(ShippedTermsTest, RemindersAreShortAndTheOnlyNoticeKeys) {
+    std::vector<std::string> notices;
+    for (size_t r = 1; r < table.rows.size(); ++r) {
+        const auto& row = table.rows[r];
+        if (row[0].find("NOTICE") == std::string::npos) continue;
+        notices.push_back(row[0]);
+        for (size_t c = 1; c < row.size(); ++c) {
+            const engine::LanguageInfo* l = engine::LanguageByName(table.rows[0][c]);
+            ASSERT_NE(l, nullptr);
+            const bool cjk = l->script != engine::Script::Latin && l->script != engine::Script::Cyrillic;
+            EXPECT_LE(Decode(row[c]).size(), cjk ? 30u : 60u) << l->code << ": " << row[c];
+        }
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"PUBLIC_TEXT_NOTICE_1", "PUBLIC_TEXT_NOTICE_2",
+                                                 "PUBLIC_TEXT_NOTICE_3", "PUBLIC_TEXT_NOTICE_4",
+                                                 "PUBLIC_TEXT_NOTICE_5"}));
 }
 
 TEST_F(LocalizationTest, ReadsSpreadsheetQuoting) {
@@ -117,7 +224,12 @@ TEST_F(LocalizationTest, EmptyCellsFallBackToEnglishThenToTheKey) {
     ASSERT_TRUE(terms.LoadFromText("Key,Deutsch,English,Français\nSHORT,Ja,Yes\n"));
     EXPECT_EQ(terms.Get("SHORT"), "Yes");
     EXPECT_TRUE(terms.Has("SHORT"));
-    EXPECT_TRUE(Warnings().empty()) << "an empty cell is not a missing term";
+    // One line per term at load says which languages lack it.
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "Terms table line 3: SHORT has no text in English, Français",
+                              "Terms table line 4: GAP has no text in English, Français",
+                              "Terms table line 5: KEYONLY has no text in Deutsch, English, Français",
+                              "Terms table line 2: SHORT has no text in Français"}));
 }
 
 TEST_F(LocalizationTest, BrokenQuotesKeepEveryOtherRow) {
@@ -265,12 +377,74 @@ TEST_F(LocalizationTest, ChosenLanguageIsSavedAndRestored) {
     EXPECT_EQ(third.CurrentLanguage(), kChinese);
     EXPECT_GT(third.Version(), before);
 
-    // A saved language the table no longer has falls back to the first one.
+    // A saved language the table no longer has: the first-start default, said once.
     store->SetString(Localization::kLanguageKey, "Klingon");
     Localization fourth;
     fourth.SetStore(store.get());
+    fourth.SetDefaultLanguage(kChinese);
     ASSERT_TRUE(fourth.LoadFromText(table));
-    EXPECT_EQ(fourth.CurrentLanguage(), "English");
+    EXPECT_EQ(fourth.CurrentLanguage(), kChinese);
+    ASSERT_TRUE(fourth.LoadFromText(table));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "The stored language Klingon is not in the terms table; showing 简体中文"}));
+}
+
+TEST(LanguageForLocale, NamesTheLanguageOfALocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US.UTF-8", "English"},
+        {"de_DE.UTF-8", "Deutsch"},
+        {"fr_CA", "Français"},
+        {"es-419", "Español"},
+        {"pt_BR.UTF-8", "Português"},
+        {"ru_RU.KOI8-R", "Русский"},
+        {"ja_JP.UTF-8", "日本語"},
+        {"ko-KR", "한국어"},
+        {"zh_CN.UTF-8", "简体中文"},
+        {"zh_SG", "简体中文"},
+        {"zh", "简体中文"},
+        {"zh_TW.UTF-8", "繁體中文"},
+        {"zh_HK", "繁體中文"},
+        {"zh-MO", "繁體中文"},
+        {"zh-Hant-CN", "繁體中文"},
+        {"zh-Hans-HK", "繁體中文"},
+        {"de_AT@euro", "Deutsch"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"it_IT.UTF-8", ""},
+        {"", ""},
+    };
+    for (const auto& [locale, name] : cases) EXPECT_EQ(engine::LanguageForLocale(locale), name) << locale;
+    EXPECT_EQ(engine::LanguageForLocales({"it_IT", "C", "ko_KR"}), "한국어") << "the first known one";
+    EXPECT_EQ(engine::LanguageForLocales({"it_IT"}), "");
+}
+
+// The system's language shows on a first start without being stored; --lang and the
+// harness option show one for the run only; the player's choice wins over the system's.
+TEST(Localization, SystemLanguageAndRunLanguageAreNeverStored) {
+    testing_support::HarnessOptions options;
+    options.locales = {"ja_JP.UTF-8"};
+    testing_support::GameHarness game(options);
+    EXPECT_EQ(game.app().localization().CurrentLanguage(), "日本語");
+    EXPECT_FALSE(game.app().prefs().HasKey(Localization::kLanguageKey));
+
+    game.Relaunch([](testing_support::HarnessOptions& o) {
+        o.locales = {"C"};
+        o.language = "ru";
+    });
+    EXPECT_EQ(game.app().localization().CurrentLanguage(), "Русский");
+    EXPECT_EQ(game.app().localization().Get("PUBLIC_TEXT_PLAY"), "Играть");
+    EXPECT_FALSE(game.app().prefs().HasKey(Localization::kLanguageKey));
+
+    ASSERT_TRUE(game.app().localization().SetLanguage("Deutsch"));
+    game.Relaunch([](testing_support::HarnessOptions& o) {
+        o.locales = {"ko_KR"};
+        o.language.clear();
+    });
+    EXPECT_EQ(game.app().localization().CurrentLanguage(), "Deutsch");
+    game.Relaunch([](testing_support::HarnessOptions& o) { o.language = "zh-Hant"; });
+    EXPECT_EQ(game.app().localization().CurrentLanguage(), "繁體中文");
+    EXPECT_EQ(game.app().prefs().GetString(Localization::kLanguageKey), "Deutsch");
 }
 
 TEST(Localization, PlayersLanguageSurvivesARelaunch) {

@@ -2,10 +2,12 @@
 // follow the language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/Font.h"
+#include "engine/Languages.h"
 #include "engine/Localization.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -63,13 +65,15 @@ TEST_F(TextDrawTest, LatinAndChineseDrawInsideTheirRectangle) {
     engine::Font& fonts = harness.app().renderer()->Fonts();
     EXPECT_EQ(fonts.FaceFor("Play now", false), engine::FontFace::Regular);
     EXPECT_EQ(fonts.FaceFor("Play now", true), engine::FontFace::Bold);
-    EXPECT_EQ(fonts.FaceFor("开始游戏", false), engine::FontFace::Cjk);
+    EXPECT_EQ(fonts.FaceFor("开始游戏", false), engine::FontFace::Regular);
+    EXPECT_EQ(fonts.FaceFor("开始游戏", false, engine::Script::SimplifiedChinese),
+              engine::FontFace::Simplified);
 
     for (const char* s : {"Play now", "开始游戏", "Score 120 分"}) {
-        auto* text = AddText(s, {600, 160}, 96);
+        auto* text = AddText(s, {800, 160}, 96);
         text->color = Color::White();
         harness.Step();
-        Ink ink = CountInk(*harness.app().renderer()->Capture(), PixelRect({600, 160}));
+        Ink ink = CountInk(*harness.app().renderer()->Capture(), PixelRect({800, 160}));
         EXPECT_GT(ink.inside, 300) << s;
         EXPECT_EQ(ink.outside, 0) << s;
         EXPECT_GT(ink.brightest, 0.95f) << s << ": glyph stems should be fully covered pixels, not blurred";
@@ -82,7 +86,7 @@ TEST_F(TextDrawTest, BestFitShrinksLongTextIntoItsBox) {
     auto* text = AddText(sentence, {500, 200}, 120);
     text->bestFit = true;
     text->minSize = 10;
-    text->maxSize = 120;
+    text->maxSize = 64;
     harness.Step();
     Ink ink = CountInk(*harness.app().renderer()->Capture(), PixelRect({500, 200}));
     EXPECT_GT(ink.inside, 200);
@@ -98,7 +102,8 @@ TEST_F(TextDrawTest, BestFitShrinksLongTextIntoItsBox) {
 }
 
 // Best fit takes the largest whole pixel size whose layout fits the box (the smallest
-// allowed when none does), however it searches: checked against every size in turn.
+// allowed, never below 60 % of the largest, when none does), however it searches:
+// checked against every size in turn.
 TEST_F(TextDrawTest, BestFitTakesTheLargestSizeThatFits) {
     struct Case {
         const char* text;
@@ -108,15 +113,16 @@ TEST_F(TextDrawTest, BestFitTakesTheLargestSizeThatFits) {
     };
     const Case cases[] = {
         {"Play", {600, 200}, 10, 120, false},                                      // the largest size fits
-        {"Clear rows, columns and squares", {500, 200}, 10, 200, false},           // the width decides
-        {"Best 123456", {900, 60}, 10, 300, false},                                // the height decides
+        {"Clear rows, columns and squares", {500, 200}, 10, 40, false},            // the width decides
+        {"Best 123456", {900, 60}, 10, 70, false},                                 // the height decides
         {"A line far too long for its box at any size", {60, 20}, 30, 80, false},  // nothing fits
-        {"开始游戏 Score 120 分", {300, 120}, 8, 160, false},
-        {"Clear rows, columns and squares to score big combos", {500, 200}, 10, 120, true},
+        {"A line far too long for its box at any size", {60, 20}, 10, 80, false},  // not below 60 %
+        {"开始游戏 Score 120 分", {300, 120}, 8, 40, false},
+        {"Clear rows, columns and squares to score big combos", {500, 200}, 10, 64, true},
         {"x", {400, 400}, 50, 50, false},  // one size allowed
         // Hinting makes small sizes a little narrower than scaled: the guess is one too low.
-        {"Combo x3!", {173, 300}, 4, 400, false},
-        {"ffffiiiillll", {257, 300}, 4, 400, false},
+        {"Combo x3!", {173, 300}, 4, 48, false},
+        {"ffffiiiillll", {257, 300}, 4, 100, false},
     };
     engine::Font& fonts = harness.app().renderer()->Fonts();
     const float ppu = 0.5f;  // the small screen has half a pixel a canvas unit
@@ -127,7 +133,9 @@ TEST_F(TextDrawTest, BestFitTakesTheLargestSizeThatFits) {
         text->maxSize = c.maxSize;
         text->wrap = c.wrap;
         harness.Step();
-        const int lo = std::max(1, static_cast<int>(std::floor(c.minSize * ppu)));
+        const int lo = std::max(
+            1, static_cast<int>(std::max(std::floor(c.minSize * ppu),
+                                         std::ceil(c.maxSize * engine::Text::kMinFitShare * ppu - 1e-3f))));
         const int hi = std::max(lo, static_cast<int>(std::floor(c.maxSize * ppu)));
         const int wrapPx = c.wrap ? static_cast<int>(c.box.x * ppu + 0.5f) : 0;
         const engine::FontFace face = fonts.FaceFor(c.text, false);
@@ -204,6 +212,102 @@ TEST(FontTest, LinesBreakAtSpacesBetweenCjkAndInsideLongWords) {
         EXPECT_EQ(layout.height,
                   layout.fontHeight + static_cast<int>(layout.lines.size() - 1) * layout.lineHeight);
     }
+}
+
+// Where lines may break, language by language: a table of texts, a width in pixels and
+// the lines expected.
+TEST(FontTest, LinesBreakWhereEachLanguageAllows) {
+    engine::Font fonts;
+    if (!fonts.Ready()) GTEST_SKIP() << "no system fonts";
+    constexpr int kSize = 20;
+    using engine::Script;
+    struct Case {
+        const char* name;
+        std::string text;
+        Script script;
+        int wrap;  // pixels
+        std::vector<std::string> lines;
+        bool brokeWord = false;
+    };
+    const std::string nb = "\u00a0";
+    const std::vector<Case> cases = {
+        {"spaces", "alpha beta gamma", Script::Latin, 120, {"alpha beta", "gamma"}},
+        // Chinese breaks between characters but keeps "，" and "。" off a line's start.
+        {"Chinese comma stays", "一二三四五，六七", Script::SimplifiedChinese, 100, {"一二三四", "五，六七"}},
+        {"Chinese full stop", "一二三四。", Script::SimplifiedChinese, 80, {"一二三", "四。"}},
+        {"opening bracket", "一二三「四五」", Script::SimplifiedChinese, 80, {"一二三", "「四五」"}},
+        {"long vowel mark", "ゲームーオーバー", Script::Japanese, 100, {"ゲームー", "オーバー"}},
+        {"small kana", "あいうえっお", Script::Japanese, 80, {"あいう", "えっお"}},
+        // Korean keeps its words whole.
+        {"Korean", "다시 시작하기 버튼", Script::Korean, 100, {"다시", "시작하기", "버튼"}},
+        // French keeps "!" with its word across the no-break space.
+        {"French no-break", "Plus de place" + nb + "!", Script::Latin, 140, {"Plus de", "place" + nb + "!"}},
+        {"French quotes",
+         "Un «" + nb + "défi" + nb + "»",
+         Script::Latin,
+         100,
+         {"Un", "«" + nb + "défi" + nb + "»"}},
+        {"long German word", "Herausforderungsbildschirm", Script::Latin, 150, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto face = fonts.FaceFor(c.text, false, c.script);
+        engine::TextLayout layout = fonts.LayOut(c.text, face, kSize, c.wrap, 1);
+        std::vector<std::string> lines;
+        for (const auto& line : layout.lines) {
+            lines.push_back(line.text);
+            EXPECT_LE(line.width, c.wrap) << line.text;
+        }
+        if (!c.lines.empty()) {
+            EXPECT_EQ(lines, c.lines);
+        }
+        EXPECT_EQ(layout.brokeWord, c.brokeWord);
+        EXPECT_GT(lines.size(), 1u);
+    }
+}
+
+// One label may mix faces: each character is drawn by the first face of its chain that
+// has it, on one baseline; a face that is not installed gives way to the next, with one
+// warning.
+TEST(FontTest, EachCharacterFindsAFaceInItsChain) {
+    testing_support::GameHarness harness;
+    engine::LogCapture log(harness.app().log());
+    engine::Font fonts;
+    if (!fonts.Ready()) GTEST_SKIP() << "no system fonts";
+    using engine::Typeface;
+    auto faces = [&](engine::Font& f, std::string_view text, engine::FontFace face) {
+        std::vector<Typeface> out;
+        const engine::TextLayout layout = f.LayOut(text, face, 30, 0, 1);
+        for (const auto& run : layout.lines.front().runs) out.push_back(run.face);
+        return out;
+    };
+    EXPECT_EQ(faces(fonts, "Score 120 分", engine::FontFace::Regular),
+              (std::vector<Typeface>{Typeface::DejaVuSans, Typeface::NotoSansCjkSC}));
+    EXPECT_EQ(faces(fonts, "Счёт X2", engine::FontFace::Bold),
+              (std::vector<Typeface>{Typeface::DejaVuSansBold, Typeface::DosisExtraBold}));
+    EXPECT_EQ(faces(fonts, "ハイスコア", engine::FontFace::JapaneseBold),
+              (std::vector<Typeface>{Typeface::NotoSansCjkJPBold}));
+    EXPECT_TRUE(fonts.Missing("Play 开始 점수 Счёт", engine::FontFace::Regular).empty());
+    EXPECT_EQ(fonts.Missing("a\U000E0100b", engine::FontFace::Regular), (std::vector<uint32_t>{0xE0100}));
+
+    // Chains by language: numbers keep the English faces everywhere.
+    EXPECT_EQ(fonts.FaceFor("X2", true, engine::Script::Japanese), engine::FontFace::Bold);
+    EXPECT_EQ(fonts.FaceFor("9,999,999", true, engine::Script::Cyrillic), engine::FontFace::Bold);
+    EXPECT_EQ(fonts.FaceFor("Пауза", true, engine::Script::Cyrillic), engine::FontFace::CyrillicBold);
+    EXPECT_EQ(fonts.FaceFor("一時停止", true, engine::Script::Japanese), engine::FontFace::JapaneseBold);
+    EXPECT_EQ(fonts.FaceFor("語言", false, engine::Script::TraditionalChinese),
+              engine::FontFace::Traditional);
+    EXPECT_EQ(fonts.FaceFor("점수", false, engine::Script::Korean), engine::FontFace::Korean);
+
+    engine::Font withoutDosis({Typeface::DosisExtraBold});
+    EXPECT_EQ(faces(withoutDosis, "Play", engine::FontFace::Bold),
+              (std::vector<Typeface>{Typeface::DejaVuSansBold}));
+    EXPECT_EQ(faces(withoutDosis, "Best", engine::FontFace::Bold),
+              (std::vector<Typeface>{Typeface::DejaVuSansBold}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{"The font Dosis is not installed; the next face draws its texts"}));
+    const auto opened = withoutDosis.Opened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), Typeface::DosisExtraBold), 0);
 }
 
 TEST(TextTest, PreferredSizeFollowsTextAndWidth) {

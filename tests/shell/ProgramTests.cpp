@@ -46,6 +46,11 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
         {{"--fullscreen"}, false, "unknown option '--fullscreen'"},
         {{"--scene", "result", "--screenshot", "r.png"}, true, ""},
         {{"--scene"}, false, "needs a scene name"},
+        {{"--lang", "zh-Hant"}, true, ""},
+        {{"--lang", "JA"}, true, ""},
+        {{"--lang", "xx"}, false, "--lang: 'xx' is not a language code"},
+        {{"--lang", "日本語"}, false, "not a language code"},
+        {{"--lang"}, false, "--lang needs"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -65,6 +70,10 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRefusesBadValues) {
     EXPECT_EQ(o->width, 1080);
     EXPECT_EQ(o->height, 2340);
     EXPECT_EQ(o->dpi, 480);
+    // A code names the language as the terms table heads it.
+    o = ParseOptions({"--lang", "ko"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->language, "한국어");
 
     // A time after the date is read but not kept: the fixed day starts at noon.
     o = ParseOptions({"--date", "2024-02-29 23:59:58"}, error);

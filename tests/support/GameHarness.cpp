@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Canvas.h"
+#include "engine/Languages.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -26,6 +27,7 @@ engine::AppConfig HeadlessConfig(int width, int height) {
     c.width = width;
     c.height = height;
     c.seed = 1;
+    c.locales = std::vector<std::string>{};
     return c;
 }
 
@@ -84,6 +86,11 @@ void GameHarness::Boot() {
     if (config.date) config.date->hour = 12;
     config.seed = options_.seed;
     config.logToConsole = false;
+    config.locales = options_.locales;
+    if (const engine::LanguageInfo* l = engine::LanguageByCode(options_.language))
+        config.language = std::string(l->name);
+    else
+        config.language = options_.language;
     app_ = std::make_unique<engine::Application>(config);
     if (!options_.levelFolder.empty()) {
         std::filesystem::path folder = options_.levelFolder;
@@ -97,6 +104,13 @@ void GameHarness::Boot() {
 void GameHarness::Relaunch() {
     log_.reset();
     app_.reset();
+    Boot();
+}
+
+void GameHarness::Relaunch(const std::function<void(HarnessOptions&)>& change) {
+    log_.reset();
+    app_.reset();
+    change(options_);
     Boot();
 }
 
@@ -160,8 +174,8 @@ void GameHarness::TapObject(std::string_view path) {
 std::filesystem::path GameHarness::Screenshot(const std::string& name) {
     std::filesystem::path dir = NINEFOLD_SCREENSHOT_DIR;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     auto file = dir / (name + ".png");
+    std::filesystem::create_directories(file.parent_path(), ec);
     EXPECT_TRUE(app_->SaveScreenshot(file)) << "screenshot " << file;
     return file;
 }

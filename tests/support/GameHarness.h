@@ -3,10 +3,12 @@
 // and a captured log, and plays it through pointer events at screen positions, as a
 // player would.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -29,6 +31,11 @@ struct HarnessOptions {
     // whole (a level missing there is missing); sprites, sounds and terms stay the
     // build's. A name without a folder is one under tests/fixtures/.
     std::filesystem::path levelFolder;
+    // A language shown for this run without storing it: a code ("ja") or a name ("日本語");
+    // empty: the stored one, else the locales' own.
+    std::string language;
+    // The system's locales the first start reads its language from; none: English.
+    std::vector<std::string> locales;
     // A player starting the game for the first time: the guide opens over home. False (a
     // returning player, who has closed the guide before) unless the test is about the
     // first start.
@@ -95,6 +102,8 @@ class GameHarness {
 
     // Closes the application and starts a new one on the same data folder.
     void Relaunch();
+    // The same, with options changed first (a language for the run, the system's locales).
+    void Relaunch(const std::function<void(HarnessOptions&)>& change);
 
   private:
     void Boot();

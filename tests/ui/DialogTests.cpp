@@ -557,7 +557,7 @@ TEST_F(GameDialogTest, MessageShowsItsTextAndClosesItself) {
     h.Step();
     EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "Message Text not input."));
     ASSERT_TRUE(hub->uiTipMessage);
-    EXPECT_EQ(hub->uiTipMessage->uiMesgText->text(), h.app().localization().Get("PUBLIC_TEXT_NOTICE"));
+    EXPECT_EQ(hub->uiTipMessage->uiMesgText->text(), h.app().localization().Get("PUBLIC_TEXT_MESSAGE"));
 }
 
 TEST_F(GameDialogTest, RatePromptPolicy) {

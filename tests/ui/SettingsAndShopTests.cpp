@@ -318,7 +318,7 @@ TEST_F(SettingsTest, SwitchesInOptionsAndPauseApplyAtOnceAndAreStored) {
         EXPECT_EQ(EffectCalls("effect", "button_click"), 0) << "opening plays no click";
         EXPECT_TRUE(option->ToggleMusic->isOn());
         EXPECT_TRUE(option->ToggleSound->isOn());
-        EXPECT_FALSE(option->btnSetLanguage->gameObject()->activeSelf());
+        EXPECT_TRUE(option->btnSetLanguage->gameObject()->activeSelf());
         EXPECT_EQ(option->btnTutorial.Get() != nullptr, !inPause)
             << "the tutorial button is on the options only";
 
