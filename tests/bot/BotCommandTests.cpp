@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,14 +85,9 @@ void StoreAlmostLostGame(const std::filesystem::path& folder, int score) {
     DataSaveHelper::Save(DataConfig::Prefs_SudokuLevel, game);
 }
 
-TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
-    testing_support::TempFolder data;
-    StoreAlmostLostGame(data.path(), 777);
-    const std::filesystem::path report = data.path() / "report.json";
-    const std::filesystem::path out = data.path() / "out.txt";
-
-    std::vector<std::string> args = {NINEFOLD_PROGRAM,     "bot",      "--games",      "1", "--data-dir",
-                                     data.path().string(), "--report", report.string()};
+// Runs the program with these arguments, its output into `out`; what it printed, or nothing
+// (with a failure) when it did not exit with 0.
+std::optional<std::string> RunToTheEnd(std::vector<std::string> args, const std::filesystem::path& out) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -100,16 +96,37 @@ TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
+    const int spawned = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << args[0];
+        return std::nullopt;
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     std::stringstream printed;
     printed << std::ifstream(out).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.str();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << printed.str();
+        return std::nullopt;
+    }
+    return printed.str();
+}
 
-    EXPECT_NE(printed.str().find("game 1: continued at score 777\n"), std::string::npos) << printed.str();
-    EXPECT_NE(printed.str().find("bot summary"), std::string::npos) << printed.str();
+TEST(BotCommandTest, ARunContinuesTheStoredGameToItsEndAndReportsIt) {
+    testing_support::TempFolder data;
+    StoreAlmostLostGame(data.path(), 777);
+    const std::filesystem::path report = data.path() / "report.json";
+    const std::filesystem::path out = data.path() / "out.txt";
+
+    std::vector<std::string> args = {NINEFOLD_PROGRAM,     "bot",      "--games",      "1", "--data-dir",
+                                     data.path().string(), "--report", report.string()};
+    const std::optional<std::string> run = RunToTheEnd(args, out);
+    ASSERT_TRUE(run);
+    const std::string& printedText = *run;
+
+    EXPECT_NE(printedText.find("game 1: continued at score 777\n"), std::string::npos) << printedText;
+    EXPECT_NE(printedText.find("bot summary"), std::string::npos) << printedText;
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     EXPECT_EQ(r["finished"], true);
     EXPECT_EQ(r["games"], 1);
@@ -132,21 +149,7 @@ TEST(BotCommandTest, ANewPlayersGuideIsClosedByTheBotWhichThenPlays) {
     std::vector<std::string> args = {
         NINEFOLD_PROGRAM, "bot",      "--games",      "1", "--seed", "3", "--data-dir",
         folder.string(),  "--report", report.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::stringstream printed;
-    printed << std::ifstream(out).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.str();
+    ASSERT_TRUE(RunToTheEnd(args, out));
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     EXPECT_EQ(r["finished"], true);
     EXPECT_EQ(r["games"], 1);
