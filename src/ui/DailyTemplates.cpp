@@ -51,8 +51,6 @@ using engine::ui::Node;
 
 constexpr Color kPanelInk = Color::Hex(0x8C5B36);
 constexpr Color kDoneGreen = Color::Hex(0x3E9A2E);
-constexpr Color kShade = Color(0.03f, 0.03f, 0.12f, 1);
-constexpr float kShadeAlpha = 0.76f;
 
 // The tile's cell in the page grid, and the grid's gaps.
 constexpr Vec2 kCell{170, 150};
@@ -280,72 +278,10 @@ GameObject* BuildDailyChallenge(GameObject* parent) {
 // ---------------------------------------------------------------------------------------
 // The dialogs
 
-struct DialogFrame {
-    GameObject* root = nullptr;
-    GameObject* panel = nullptr;
-};
-
-// The dialog dims what lies beneath (and takes its touches) and pops its panel up.
-DialogFrame MakeFrame(const char* name, GameObject* parent) {
-    DialogFrame frame;
-    frame.root = GameObject::Create(name, parent);
-    frame.root->transform().StretchToParent();
-    Image* shade = MakeImage("Shade", frame.root, "white", {0, 0}, {0, 0});
-    shade->transform().StretchToParent();
-    shade->color = Color(kShade.r, kShade.g, kShade.b, kShadeAlpha);
-    shade->raycastTarget = true;
-    GameObject* column = Node("Column", frame.root, {0, 0}, ColumnFit::kColumn);
-    column->AddComponent<ColumnFit>()->keepBannerStrip = true;
-    frame.panel = Node("Panel", column, {0, 0}, ColumnFit::kColumn);
-    frame.panel->AddComponent<engine::CanvasGroup>();
-    return frame;
-}
-
-Animator* AddOpenClose(GameObject* root) {
-    constexpr float kOpen = 0.25f, kClose = 0.2f;
-    AnimationClip open(UIDialog::OPEN_ANIM_NAME, kOpen);
-    open.AddScale("Column/Panel", {{0, 0.8f}, {kOpen, 1, Ease::OutBack}});
-    open.AddCanvasGroupAlpha("Column/Panel", {{0, 0}, {0.16f, 1, Ease::OutQuad}});
-    open.AddGraphicAlpha("Shade", {{0, 0}, {0.18f, kShadeAlpha, Ease::OutQuad}});
-    AnimationClip close(UIDialog::CLOSE_ANIM_NAME, kClose);
-    close.AddScale("Column/Panel", {{0, 1}, {kClose, 0.8f, Ease::InQuad}});
-    close.AddCanvasGroupAlpha("Column/Panel", {{0, 1}, {kClose, 0, Ease::InQuad}});
-    close.AddGraphicAlpha("Shade", {{0, kShadeAlpha}, {kClose, 0, Ease::InQuad}});
-    auto* animator = root->AddComponent<Animator>();
-    animator->useUnscaledTime = true;
-    animator->AddState(0, UIDialog::OPEN_ANIM_NAME, std::move(open));
-    animator->AddState(0, UIDialog::CLOSE_ANIM_NAME, std::move(close));
-    animator->SetDefaultState(0, "");
-    return animator;
-}
-
-// A cream card with the gold title ribbon across its top edge.
-GameObject* MakeCard(GameObject* holder, Vec2 size, const char* titleTerm) {
-    Image* card = MakeImage("Board", holder, "ui_panel", {0, 0}, size, Image::Type::Sliced);
-    card->raycastTarget = true;
-    const float ribbonY = size.y * 0.5f - 10;
-    MakeImage("Ribbon", card->gameObject(), "ribbon_gold", {0, ribbonY},
-              {size.x * 0.86f, DialogRibbon::kHeight});
-    const float ribbonTop = ribbonY + DialogRibbon::kHeight * 0.5f;
-    const float upper =
-        ribbonTop - DialogRibbon::kUpperStitch * DialogRibbon::kHeight - DialogRibbon::kStitchGap;
-    const float lower =
-        ribbonTop - DialogRibbon::kLowerStitch * DialogRibbon::kHeight + DialogRibbon::kStitchGap;
-    Text* title = FittedLabel("Title", card->gameObject(), {0, (upper + lower) * 0.5f},
-                              {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream);
-    title->minSize = 36;
-    title->SetTerm(titleTerm);
-    return card->gameObject();
-}
-
-Button* CloseButton(GameObject* card, Vec2 size) {
-    return ImageButton("BtnClose", card, "btn_close", {size.x * 0.5f - 40, size.y * 0.5f - 40}, {150, 150});
-}
-
 GameObject* BuildDailyInformation(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIDailyInformation", parent);
+    DialogFrame frame = MakeDialogFrame("UIDailyInformation", parent, kDialogShadeAlpha, true, true);
     constexpr Vec2 kSize{1180, 1320};
-    GameObject* card = MakeCard(frame.panel, kSize, "PUBLIC_TEXT_DAILYCHALLENGE");
+    GameObject* card = MakeDialogPanel(frame.panel, kSize, "PUBLIC_TEXT_DAILYCHALLENGE");
     auto* dialog = frame.root->AddComponent<UITipDailyInformation>();
 
     // The day as a calendar sheet, and the player's coins beside it.
@@ -395,15 +331,15 @@ GameObject* BuildDailyInformation(GameObject* parent) {
         finished->SetActive(false);
         dialog->btnsDone.emplace_back(finished);
     }
-    dialog->closeBtn = CloseButton(card, kSize);
-    dialog->anim = AddOpenClose(frame.root);
+    dialog->closeBtn = MakeDialogCloseButton(card, kSize);
+    dialog->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
 GameObject* BuildDailyTip(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIDailyTip", parent);
+    DialogFrame frame = MakeDialogFrame("UIDailyTip", parent, kDialogShadeAlpha, true, true);
     constexpr Vec2 kSize{1120, 1120};
-    GameObject* card = MakeCard(frame.panel, kSize, "PUBLIC_TEXT_DAILYCHALLENGE");
+    GameObject* card = MakeDialogPanel(frame.panel, kSize, "PUBLIC_TEXT_DAILYCHALLENGE");
     auto* tip = frame.root->AddComponent<UITipDailyTask>();
     MakeImage("Picture", card, "daily_reminder", {0, 170}, {440, 440});
     Text* text = FittedLabel("Text", card, {0, -150}, {960, 190}, 62, kPanelInk, false);
@@ -411,8 +347,8 @@ GameObject* BuildDailyTip(GameObject* parent) {
     text->SetTerm("PUBLIC_TEXT_DAILYTIP");
     tip->btnConfirm = MakeButton("BtnConfirm", card, "btn_green", {0, -380}, {720, 210});
     IconLabel(tip->btnConfirm.Get(), "icon_calendar", 110, 84, "PUBLIC_TEXT_DAILYGO");
-    tip->btnClose = CloseButton(card, kSize);
-    tip->anim = AddOpenClose(frame.root);
+    tip->btnClose = MakeDialogCloseButton(card, kSize);
+    tip->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 

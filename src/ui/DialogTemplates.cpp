@@ -18,6 +18,7 @@
 #include "engine/UiBuild.h"
 #include "progress/RewardType.h"
 #include "ui/ColumnFit.h"
+#include "ui/FittedLabel.h"
 #include "ui/UILanguageItem.h"
 #include "ui/UIShopItem.h"
 #include "ui/UITipLanguage.h"
@@ -46,21 +47,25 @@ namespace {
 
 constexpr Color kCreamInk = Color::Hex(0x8C5B36);
 constexpr Color kShadeColour = Color(0.03f, 0.03f, 0.12f, 1);
-constexpr float kShadeAlpha = 0.76f;
 
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.2f;
 
+Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
+            const char* term) {
+    Text* text = MakeText(name, parent, at, size, fontSize, colour, palette::kTextShadow);
+    text->bold = true;
+    if (term) text->SetTerm(term);
+    return text;
+}
+
+}  // namespace
+
 // The root of a dialog: stretched over the float canvas, with the view, a dim shade
 // over whatever lies beneath and the panel's holder, which the animation scales and
 // fades. A shade that takes touches keeps taps from reaching the screen below.
-struct DialogFrame {
-    GameObject* root = nullptr;
-    Image* shade = nullptr;
-    GameObject* panel = nullptr;
-};
-
-DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bool shadeBlocks) {
+DialogFrame MakeDialogFrame(const char* name, GameObject* parent, float shadeAlpha, bool shadeBlocks,
+                            bool keepBannerStrip) {
     DialogFrame frame;
     frame.root = GameObject::Create(name, parent);
     frame.root->transform().StretchToParent();
@@ -70,7 +75,7 @@ DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bo
     frame.shade->raycastTarget = shadeBlocks;
     // The panel's holder lies on a column fitted to the screen (ColumnFit).
     GameObject* column = Node("Column", frame.root, {0, 0}, ColumnFit::kColumn);
-    column->AddComponent<ColumnFit>();
+    column->AddComponent<ColumnFit>()->keepBannerStrip = keepBannerStrip;
     frame.panel = Node("Panel", column, {0, 0}, ColumnFit::kColumn);
     frame.panel->AddComponent<engine::CanvasGroup>();
     return frame;
@@ -81,7 +86,7 @@ DialogFrame MakeFrame(const char* name, GameObject* parent, float shadeAlpha, bo
 // the way: drawn by the software compositor, a panel that grows is scaled anew, sprite by
 // sprite and text by text, on every frame of the animation, and each of those copies
 // passes through the scaled-image cache.
-engine::Animator* AddOpenClose(GameObject* root, float shadeAlpha) {
+engine::Animator* AddDialogOpenClose(GameObject* root, float shadeAlpha) {
     engine::AnimationClip open(UIDialog::OPEN_ANIM_NAME, kOpenSeconds, false);
     open.AddAnchoredPosition("Column/Panel", {{0, {0, -110}}, {kOpenSeconds, {0, 0}, engine::Ease::OutBack}});
     open.AddCanvasGroupAlpha("Column/Panel", {{0, 0}, {0.16f, 1, engine::Ease::OutQuad}});
@@ -100,16 +105,8 @@ engine::Animator* AddOpenClose(GameObject* root, float shadeAlpha) {
     return animator;
 }
 
-Text* Label(const char* name, GameObject* parent, Vec2 at, Vec2 size, float fontSize, Color colour,
-            const char* term) {
-    Text* text = MakeText(name, parent, at, size, fontSize, colour, palette::kTextShadow);
-    text->bold = true;
-    if (term) text->SetTerm(term);
-    return text;
-}
-
 // A cream panel with a gold ribbon carrying the title across its top edge.
-GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
+GameObject* MakeDialogPanel(GameObject* holder, Vec2 size, const char* titleTerm) {
     Image* panel = MakeImage("Board", holder, "ui_panel", {0, 0}, size, Image::Type::Sliced);
     // The panel itself swallows taps that miss its buttons.
     panel->raycastTarget = true;
@@ -124,21 +121,21 @@ GameObject* MakePanel(GameObject* holder, Vec2 size, const char* titleTerm) {
         ribbonTop - DialogRibbon::kUpperStitch * DialogRibbon::kHeight - DialogRibbon::kStitchGap;
     const float lower =
         ribbonTop - DialogRibbon::kLowerStitch * DialogRibbon::kHeight + DialogRibbon::kStitchGap;
-    Text* title = Label("Title", panel->gameObject(), {0, (upper + lower) * 0.5f},
-                        {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream, titleTerm);
-    title->bestFit = true;
-    title->maxSize = DialogRibbon::kTitleSize;
+    Text* title = FittedLabel("Title", panel->gameObject(), {0, (upper + lower) * 0.5f},
+                              {size.x * 0.6f, upper - lower}, DialogRibbon::kTitleSize, palette::kCream);
     title->minSize = 36;
-    title->wrap = false;
+    title->SetTerm(titleTerm);
     return panel->gameObject();
 }
 
-engine::Button* MakeCloseButton(GameObject* panel, Vec2 panelSize) {
+engine::Button* MakeDialogCloseButton(GameObject* panel, Vec2 panelSize) {
     engine::Button* button = MakeButton("BtnClose", panel, "btn_close",
                                         {panelSize.x * 0.5f - 40, panelSize.y * 0.5f - 40}, {150, 150});
     button->GetComponent<Image>()->type = Image::Type::Simple;
     return button;
 }
+
+namespace {
 
 // A wide glossy button with an icon at its left and a label.
 engine::Button* MakeWideButton(const char* name, GameObject* parent, const char* sprite, const char* icon,
@@ -192,9 +189,9 @@ engine::Button* MakeLanguageButton(GameObject* panel, Vec2 panelSize) {
 }
 
 GameObject* BuildPause(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIPause", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UIPause", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1080, 1180};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_PAUSE");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_PAUSE");
     auto* pause = frame.root->AddComponent<UITipPause>();
     // The options row above the buttons: music, sound, statistics.
     GameObject* options = Node("Options", panel, {0, 350}, {960, 150});
@@ -210,16 +207,16 @@ GameObject* BuildPause(GameObject* parent) {
     pause->btnRestart =
         MakeWideButton("BtnRestart", panel, "btn_blue", "icon_rotate", "PUBLIC_TEXT_RESTART", -110);
     pause->btnHome = MakeWideButton("BtnHome", panel, "btn_orange", "icon_home", "PUBLIC_TEXT_HOME", -350);
-    pause->btnClose = MakeCloseButton(panel, kPanelSize);
+    pause->btnClose = MakeDialogCloseButton(panel, kPanelSize);
     pause->btnSetLanguage = MakeLanguageButton(panel, kPanelSize);
-    pause->anim = AddOpenClose(frame.root, kShadeAlpha);
+    pause->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
 GameObject* BuildRate(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UITipRate", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UITipRate", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1180, 900};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_RATE_TITLE");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_RATE_TITLE");
     auto* rate = frame.root->AddComponent<UITipRate>();
     Text* ask = Label("Ask", panel, {0, 190}, {980, 130}, 64, kCreamInk, "PUBLIC_TEXT_RATE_ASK");
     ask->shadowColor.reset();
@@ -244,15 +241,15 @@ GameObject* BuildRate(GameObject* parent) {
     hint->bestFit = true;
     hint->maxSize = 52;
     rate->rateTipGo = hint->gameObject();
-    rate->closeButton = MakeCloseButton(panel, kPanelSize);
-    rate->anim = AddOpenClose(frame.root, kShadeAlpha);
+    rate->closeButton = MakeDialogCloseButton(panel, kPanelSize);
+    rate->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
 GameObject* BuildMessage(GameObject* parent) {
     // A message is a passing note: a light shade that lets taps through.
     constexpr float kMessageShade = 0.3f;
-    DialogFrame frame = MakeFrame("UITipMessage", parent, kMessageShade, false);
+    DialogFrame frame = MakeDialogFrame("UITipMessage", parent, kMessageShade, false);
     Image* board = MakeImage("Board", frame.panel, "toast_bg", {0, 0}, {1120, 300}, Image::Type::Sliced);
     Text* text =
         Label("Text", board->gameObject(), {0, 2}, {980, 220}, 68, palette::kCream, "PUBLIC_TEXT_MESSAGE");
@@ -261,15 +258,15 @@ GameObject* BuildMessage(GameObject* parent) {
     text->minSize = 36;
     auto* message = frame.root->AddComponent<UITipMessage>();
     message->uiMesgText = text;
-    message->anim = AddOpenClose(frame.root, kMessageShade);
+    message->anim = AddDialogOpenClose(frame.root, kMessageShade);
     return frame.root;
 }
 
 // The language list: a scrolling column of rows under the title, five in view.
 GameObject* BuildLanguage(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UILanguage", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UILanguage", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1180, 1400};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_LANGUAGE");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_LANGUAGE");
     auto* dialog = frame.root->AddComponent<UITipLanguage>();
     dialog->mToggleGroup = frame.root->AddComponent<engine::ToggleGroup>();
 
@@ -294,8 +291,8 @@ GameObject* BuildLanguage(GameObject* parent) {
 
     dialog->mScrollRect = scroll;
     dialog->languageManagerList = content;
-    dialog->closeButton = MakeCloseButton(panel, kPanelSize);
-    dialog->anim = AddOpenClose(frame.root, kShadeAlpha);
+    dialog->closeButton = MakeDialogCloseButton(panel, kPanelSize);
+    dialog->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
@@ -326,9 +323,9 @@ GameObject* BuildLanguageItem(GameObject* parent) {
 }
 
 GameObject* BuildOptions(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIOptions", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UIOptions", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1080, 1160};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_OPTIONS");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_OPTIONS");
     auto* option = frame.root->AddComponent<UITipOption>();
     option->ToggleMusic = MakeSwitch("ToggleMusic", panel, {0, 300}, {860, 150}, "icon_music_on", -360,
                                      "PUBLIC_TEXT_MUSIC", 320);
@@ -338,9 +335,9 @@ GameObject* BuildOptions(GameObject* parent) {
         MakeWideButton("BtnScoreRecord", panel, "btn_blue", "icon_trophy", "PUBLIC_TEXT_STATISTICS", -100);
     option->btnTutorial =
         MakeWideButton("BtnTutorial", panel, "btn_green", "icon_help", "PUBLIC_TEXT_TUTORIAL", -340);
-    option->btnClose = MakeCloseButton(panel, kPanelSize);
+    option->btnClose = MakeDialogCloseButton(panel, kPanelSize);
     option->btnSetLanguage = MakeLanguageButton(panel, kPanelSize);
-    option->anim = AddOpenClose(frame.root, kShadeAlpha);
+    option->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
@@ -348,9 +345,9 @@ constexpr Color kScoreInk = Color::Hex(0x34408F);
 constexpr Color kLavender = Color::Hex(0xB9C3F2);
 
 GameObject* BuildStatistics(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIStatistics", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UIStatistics", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1120, 1320};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_STATISTICS");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_STATISTICS");
     auto* stats = frame.root->AddComponent<UITipScoreRecord>();
 
     // The best ever, as on the home screen.
@@ -403,8 +400,8 @@ GameObject* BuildStatistics(GameObject* parent) {
         *row.text = value;
         y -= 170;
     }
-    stats->btnClose = MakeCloseButton(panel, kPanelSize);
-    stats->anim = AddOpenClose(frame.root, kShadeAlpha);
+    stats->btnClose = MakeDialogCloseButton(panel, kPanelSize);
+    stats->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
@@ -460,9 +457,9 @@ Text* SectionLabel(const char* name, GameObject* panel, float y, const char* ter
 }
 
 GameObject* BuildStore(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UIStore", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UIStore", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1320, 1500};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_SHOP");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_SHOP");
     auto* shop = frame.root->AddComponent<UITipShop>();
 
     GameObject* coins = Node("Coins", panel, {0, 540}, {440, 124});
@@ -490,15 +487,15 @@ GameObject* BuildStore(GameObject* parent) {
         "ItemRefresh", buy, {-305, 0}, kBuyCard, RewardType::Prop_Refresh, "icon_shuffle", propCount, false));
     shop->mPurchaseItems.emplace_back(MakeShopCard(
         "ItemRotate", buy, {305, 0}, kBuyCard, RewardType::Prop_Rotate, "icon_rotation", propCount, false));
-    shop->btnClose = MakeCloseButton(panel, kPanelSize);
-    shop->anim = AddOpenClose(frame.root, kShadeAlpha);
+    shop->btnClose = MakeDialogCloseButton(panel, kPanelSize);
+    shop->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     return frame.root;
 }
 
 GameObject* BuildReward(GameObject* parent) {
-    DialogFrame frame = MakeFrame("UITipReward", parent, kShadeAlpha, true);
+    DialogFrame frame = MakeDialogFrame("UITipReward", parent, kDialogShadeAlpha, true);
     constexpr Vec2 kPanelSize{1000, 1120};
-    GameObject* panel = MakePanel(frame.panel, kPanelSize, "PUBLIC_TEXT_REWARD_TITLE");
+    GameObject* panel = MakeDialogPanel(frame.panel, kPanelSize, "PUBLIC_TEXT_REWARD_TITLE");
     auto* reward = frame.root->AddComponent<UITipReward>();
     constexpr float kIconY = 130;
     MakeImage("Rays", panel, "light_rays", {0, kIconY}, {760, 760})->color = Color(1, 1, 1, 0.75f);
@@ -514,7 +511,7 @@ GameObject* BuildReward(GameObject* parent) {
     reward->rewardCount->SetText("X1");
     reward->confirmBtn =
         MakeWideButton("BtnConfirm", panel, "btn_green", "icon_check", "PUBLIC_TEXT_CLAIM", -400);
-    reward->anim = AddOpenClose(frame.root, kShadeAlpha);
+    reward->anim = AddDialogOpenClose(frame.root, kDialogShadeAlpha);
     // The rays behind the reward turn slowly while it shows.
     engine::AnimationClip spin("Spin", 12.0f, true);
     spin.AddRotation("Column/Panel/Board/Rays", {{0, 0}, {12.0f, -360}});
