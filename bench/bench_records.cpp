@@ -12,7 +12,9 @@
 
 #include "engine/Application.h"
 #include "engine/PreferenceStore.h"
+#include "progress/DataLevelSudokuInfo.h"
 #include "progress/PlayerManager.h"
+#include "runtime/RecordJson.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -67,6 +69,28 @@ void BM_WriteThroughSudokuLevel(benchmark::State& state) {
     state.SetLabel(std::to_string(game.app->prefs().GetString("SudokuLevel").size()) + " B record");
 }
 BENCHMARK(BM_WriteThroughSudokuLevel)->Unit(benchmark::kMicrosecond);
+
+// The text of the saved game with a busy board, as the store is given it, and as the JSON
+// library would make it from the record's JSON (the same text, built as a document first).
+ninefold::DataLevelSudokuInfo BusyGame() {
+    ninefold::DataLevelSudokuInfo game = ninefold::DataLevelSudokuInfo::Default();
+    game.gameState = ninefold::GameState::playing;
+    game.score = 12345;
+    game.mapInfo = BusyBoard();
+    return game;
+}
+
+void BM_SavedGameText(benchmark::State& state) {
+    const ninefold::DataLevelSudokuInfo game = BusyGame();
+    for (auto _ : state) benchmark::DoNotOptimize(ninefold::record_json::Text(game));
+}
+BENCHMARK(BM_SavedGameText)->Unit(benchmark::kMicrosecond);
+
+void BM_SavedGameTextThroughJson(benchmark::State& state) {
+    const ninefold::DataLevelSudokuInfo game = BusyGame();
+    for (auto _ : state) benchmark::DoNotOptimize(ninefold::record_json::Dump(game.ToJson()));
+}
+BENCHMARK(BM_SavedGameTextThroughJson)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEveryRecord(benchmark::State& state) {
     Game game;

@@ -1,6 +1,7 @@
 // Arbitrary text as each of the player's stored records. Reading must never crash or
 // throw; what reads must write a text that reads back to the same record, so a record
-// survives any number of loads and saves unchanged. (A start-up on a store whose every
+// survives any number of loads and saves unchanged, and the store's writing straight to
+// text must give the text of the record's JSON. (A start-up on a store whose every
 // record holds the text is fuzz_startup's.)
 
 #include <cstdint>
@@ -41,6 +42,8 @@ void RoundTrip(const Json& json) {
         return;
     }
     const std::string text = record_json::Dump(record->ToJson());
+    // The store writes the text straight from the record; it is the text of its JSON.
+    Require(record_json::Text(*record) == text);
     std::optional<Json> again = record_json::Parse(text);
     Require(again.has_value());
     std::string secondFault;

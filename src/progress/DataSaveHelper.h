@@ -32,7 +32,7 @@ class DataSaveHelper {
     // lets several records reach the disk in one transaction.
     template <record_json::Record T>
     static void Write(const std::string& name, const T& data) {
-        WriteText(name, record_json::Dump(data.ToJson()));
+        WriteText(name, record_json::Text(data));
     }
     // Writes what was stored to disk; inside a Batch, at the Batch's end.
     static bool Flush();

@@ -202,4 +202,73 @@ Json WriteValue(const engine::DateTime& value) {
     return Json(FormatDate(value));
 }
 
+void AppendValue(std::string& out, int value) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+void AppendValue(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+
+void AppendValue(std::string& out, std::nullptr_t) {
+    out += "null";
+}
+
+void AppendValue(std::string& out, const Json& value) {
+    out += Dump(value);
+}
+
+// A string as Dump writes it: quotes and backslashes escaped, the control characters by their
+// short escapes or as \u00xx, everything else as it is. A text with bytes beyond ASCII goes
+// through the JSON library, which replaces what is not UTF-8 its own way.
+void AppendValue(std::string& out, std::string_view value) {
+    for (const char c : value)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += Dump(Json(value));
+            return;
+        }
+    out += '"';
+    for (const char c : value) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += kHex[(c >> 4) & 0xf];
+                    out += kHex[c & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendValue(std::string& out, const engine::DateTime& value) {
+    AppendValue(out, std::string_view(FormatDate(value)));
+}
+
 }  // namespace ninefold::record_json

@@ -8,6 +8,7 @@
 // members in declaration order, maps with int keys as objects with decimal member names,
 // dates as local date-time text with the zone offset, empty optionals as null.
 #include <concepts>
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -157,6 +158,70 @@ class FieldWriter {
     Json json_ = Json::object();
 };
 
+// Appending one value's stored text to out, as Dump would write the value's JSON.
+void AppendValue(std::string& out, int value);
+void AppendValue(std::string& out, bool value);
+void AppendValue(std::string& out, std::string_view value);
+inline void AppendValue(std::string& out, const std::string& value) {
+    AppendValue(out, std::string_view(value));
+}
+void AppendValue(std::string& out, const engine::DateTime& value);
+void AppendValue(std::string& out, std::nullptr_t);
+void AppendValue(std::string& out, const Json& value);
+template <Record T>
+void AppendValue(std::string& out, const T& value);
+template <class E>
+requires std::is_enum_v<E>
+void AppendValue(std::string& out, E value);
+template <class T>
+void AppendValue(std::string& out, const std::optional<T>& value);
+template <class T>
+void AppendValue(std::string& out, const std::vector<T>& value);
+template <class T>
+void AppendValue(std::string& out, const std::map<int, T>& value);
+template <class T>
+void AppendValue(std::string& out, const std::map<std::string, T>& value);
+
+// Writes the members a Fields list names, in its order, straight into the stored text: the
+// text that Dump(WriteFields(record)) gives, without building the JSON first. A record is
+// written at every turn of the game and many at a start-up, so this is the writing the store
+// uses; the two are held equal by the records' tests and their fuzz target.
+class TextWriter {
+  public:
+    explicit TextWriter(std::string& out) : out_(out) { out_ += '{'; }
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        Name(name);
+        AppendValue(out_, value);
+    }
+    template <class T>
+    void WriteOnly(const char* name, const T& value) {
+        Name(name);
+        AppendValue(out_, value);
+    }
+    void Close() { out_ += '}'; }
+
+  private:
+    void Name(std::string_view name) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        AppendValue(out_, name);
+        out_ += ':';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// The record's text as it is stored: the same text as Dump(record.ToJson()).
+template <Record T>
+std::string Text(const T& record) {
+    std::string out;
+    out.reserve(128);
+    AppendValue(out, record);
+    return out;
+}
+
 // A record's text, member by member as its Fields list names them.
 template <class T>
 Json WriteFields(const T& record) {
@@ -280,6 +345,70 @@ bool ReadValue(const Json& value, std::map<std::string, T>& out, std::string& fa
     }
     out = std::move(read);
     return true;
+}
+
+template <Record T>
+void AppendValue(std::string& out, const T& value) {
+    if constexpr (requires(TextWriter & writer) { T::Fields(writer, value); }) {
+        TextWriter writer(out);
+        T::Fields(writer, value);
+        writer.Close();
+    } else {
+        out += Dump(value.ToJson());
+    }
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void AppendValue(std::string& out, E value) {
+    AppendValue(out, static_cast<int>(value));
+}
+
+template <class T>
+void AppendValue(std::string& out, const std::optional<T>& value) {
+    if (value)
+        AppendValue(out, *value);
+    else
+        AppendValue(out, nullptr);
+}
+
+template <class T>
+void AppendValue(std::string& out, const std::vector<T>& value) {
+    out += '[';
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendValue(out, value[i]);
+    }
+    out += ']';
+}
+
+template <class T>
+void AppendValue(std::string& out, const std::map<int, T>& value) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, element] : value) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += std::to_string(key);
+        out += "\":";
+        AppendValue(out, element);
+    }
+    out += '}';
+}
+
+template <class T>
+void AppendValue(std::string& out, const std::map<std::string, T>& value) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, element] : value) {
+        if (!first) out += ',';
+        first = false;
+        AppendValue(out, std::string_view(key));
+        out += ':';
+        AppendValue(out, element);
+    }
+    out += '}';
 }
 
 template <Record T>
