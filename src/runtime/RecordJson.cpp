@@ -224,13 +224,19 @@ void AppendValue(std::string& out, const Json& value) {
 // short escapes or as \u00xx, everything else as it is. A text with bytes beyond ASCII goes
 // through the JSON library, which replaces what is not UTF-8 its own way.
 void AppendValue(std::string& out, std::string_view value) {
-    for (const char c : value)
-        if (static_cast<unsigned char>(c) >= 0x80) {
+    const size_t before = out.size();
+    out += '"';
+    size_t plain = 0;  // where the run of characters written as they are began
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') continue;
+        if (c >= 0x80) {
+            out.resize(before);
             out += Dump(Json(value));
             return;
         }
-    out += '"';
-    for (const char c : value) {
+        out.append(value.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -253,17 +259,15 @@ void AppendValue(std::string& out, std::string_view value) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    constexpr char kHex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xf];
-                    out += kHex[c & 0xf];
-                } else {
-                    out += c;
-                }
+            default: {
+                constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            }
         }
     }
+    out.append(value.data() + plain, value.size() - plain);
     out += '"';
 }
 
