@@ -6,7 +6,7 @@ ASAN      ?= build-asan
 FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-FUZZ_FORK ?= 1
+FUZZ_FORK ?= auto
 FUZZ_TARGETS ?=
 CMAKE_FLAGS ?=
 # Extra CMake settings of one tree. The sanitizer tree compiles in batches with line-only
@@ -98,8 +98,9 @@ $(FUZZBUILD)/build.ninja: Makefile $(FUZZBUILD)/settings
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) $(FUZZ_SETTINGS)
 	@touch $@
 
-# FUZZ_JOBS targets run side by side; FUZZ_TARGETS picks some by name (saved_game records …);
-# FUZZ_FORK=N gives each target N processes (FUZZ_JOBS x N cores).
+# FUZZ_JOBS targets run side by side; FUZZ_TARGETS picks some by name (saved_game records …).
+# By default each target gets the processes it needs for about 2,000 inputs a second (up to six);
+# FUZZ_FORK=N gives each target N processes instead (FUZZ_JOBS x N cores).
 fuzz: deps $(FUZZBUILD)/build.ninja
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 	FORK=$(FUZZ_FORK) fuzz/run-fuzzers $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
