@@ -53,6 +53,9 @@ struct GameScreen {
     std::vector<std::string> slotNames;
     GameScreen() {
         scene = testing_support::BoardScene::Build(app);
+        // The pieces' shapes are read once, when the game's scene is built; each game then
+        // draws its own weights.
+        BlockContainerSpawnManager::Instance()->Init();
         // The game screen's names, which saved games may name their slots by.
         for (size_t i = 0; i < scene.slots.size(); ++i) {
             scene.slots[i]->SetName("SpawnLocation" + std::to_string(i));
@@ -103,7 +106,6 @@ class Launch {
         prefs.DeleteAll();
         prefs.SetString(DataConfig::Prefs_SudokuLevel, stored);
         PlayerManager::Instance()->Init();
-        BlockContainerSpawnManager::Instance()->Init();
         game_ = std::make_unique<GameSudoku>(scene_.map, nullptr);
     }
     // Leaving the game screen: the pieces go back to the pool.
