@@ -216,10 +216,6 @@ void AppendValue(std::string& out, std::nullptr_t) {
     out += "null";
 }
 
-void AppendValue(std::string& out, const Json& value) {
-    out += Dump(value);
-}
-
 // A string as Dump writes it: quotes and backslashes escaped, the control characters by their
 // short escapes or as \u00xx, everything else as it is. A text with bytes beyond ASCII goes
 // through the JSON library, which replaces what is not UTF-8 its own way.

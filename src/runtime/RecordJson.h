@@ -167,7 +167,6 @@ inline void AppendValue(std::string& out, const std::string& value) {
 }
 void AppendValue(std::string& out, const engine::DateTime& value);
 void AppendValue(std::string& out, std::nullptr_t);
-void AppendValue(std::string& out, const Json& value);
 template <Record T>
 void AppendValue(std::string& out, const T& value);
 template <class E>
@@ -177,10 +176,9 @@ template <class T>
 void AppendValue(std::string& out, const std::optional<T>& value);
 template <class T>
 void AppendValue(std::string& out, const std::vector<T>& value);
-template <class T>
-void AppendValue(std::string& out, const std::map<int, T>& value);
-template <class T>
-void AppendValue(std::string& out, const std::map<std::string, T>& value);
+template <class K, class T>
+requires std::same_as<K, int> || std::same_as<K, std::string>
+void AppendValue(std::string& out, const std::map<K, T>& value);
 
 // Writes the members a Fields list names, in its order, straight into the stored text: the
 // text that Dump(WriteFields(record)) gives, without building the JSON first. A record is
@@ -196,8 +194,7 @@ class TextWriter {
     }
     template <class T>
     void WriteOnly(const char* name, const T& value) {
-        Name(name);
-        AppendValue(out_, value);
+        (*this)(name, value);
     }
     void Close() { out_ += '}'; }
 
@@ -349,13 +346,9 @@ bool ReadValue(const Json& value, std::map<std::string, T>& out, std::string& fa
 
 template <Record T>
 void AppendValue(std::string& out, const T& value) {
-    if constexpr (requires(TextWriter & writer) { T::Fields(writer, value); }) {
-        TextWriter writer(out);
-        T::Fields(writer, value);
-        writer.Close();
-    } else {
-        out += Dump(value.ToJson());
-    }
+    TextWriter writer(out);
+    T::Fields(writer, value);
+    writer.Close();
 }
 
 template <class E>
@@ -382,29 +375,22 @@ void AppendValue(std::string& out, const std::vector<T>& value) {
     out += ']';
 }
 
-template <class T>
-void AppendValue(std::string& out, const std::map<int, T>& value) {
+// A map is an object: int keys as decimal member names, in the map's order.
+template <class K, class T>
+requires std::same_as<K, int> || std::same_as<K, std::string>
+void AppendValue(std::string& out, const std::map<K, T>& value) {
     out += '{';
     bool first = true;
     for (const auto& [key, element] : value) {
         if (!first) out += ',';
         first = false;
-        out += '"';
-        out += std::to_string(key);
-        out += "\":";
-        AppendValue(out, element);
-    }
-    out += '}';
-}
-
-template <class T>
-void AppendValue(std::string& out, const std::map<std::string, T>& value) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, element] : value) {
-        if (!first) out += ',';
-        first = false;
-        AppendValue(out, std::string_view(key));
+        if constexpr (std::same_as<K, int>) {
+            out += '"';
+            AppendValue(out, key);
+            out += '"';
+        } else {
+            AppendValue(out, key);
+        }
         out += ':';
         AppendValue(out, element);
     }
